@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// Group record g as the screens use it: an 8-byte field, a 16-bit field and a flag byte.
+struct GroupRecord {
+    std::array<uint8_t, 8> field{};
+    uint16_t word = 0;
+    uint8_t flags = 0;
+};
+
+// Device record i split as the screens read it: bytes 0..3, bytes 4..5 and byte 6, little-endian.
+struct DeviceRecord {
+    uint32_t head = 0;
+    uint16_t word = 0;
+    uint8_t tail = 0;
+};
+
+// One 64 KiB memory image of the central unit. Each design revision has its own class that knows
+// where that revision keeps its items; the operations below are the same for all of them, so an
+// image of any revision can be read item by item and written into a revision-14 image.
+//
+// Hex texts are upper-case digit pairs without separators, first byte first. Indices beyond a
+// count make getters return an empty text or a failure code and setters do nothing; no operation
+// touches memory outside the image, whatever its arguments.
+class CSpeicher {
+public:
+    static constexpr uint32_t kSize = 0x10000;
+
+    virtual ~CSpeicher();
+    CSpeicher(const CSpeicher&) = delete;
+    CSpeicher& operator=(const CSpeicher&) = delete;
+
+    virtual void Clear();
+    // Direct access to the memory, or null when the range leaves the image.
+    virtual uint8_t* GetPointer(uint32_t address, uint32_t length);
+    [[nodiscard]] virtual int Read(uint8_t* destination, uint32_t address, uint32_t length) const;
+    // Copies in, cut at the end of memory.
+    [[nodiscard]] virtual int Write(const uint8_t* source, uint32_t address, uint32_t length);
+    // The class's revision when byte 3 holds it, else 0.
+    [[nodiscard]] virtual int GetVersion() const = 0;
+    [[nodiscard]] virtual uint8_t GetHeaderByte2() const;
+    [[nodiscard]] virtual uint8_t GetHeaderByte14() const;
+    virtual void SetHeaderByte2(uint8_t value);
+    virtual void SetHeaderByte14(uint8_t value);
+
+    [[nodiscard]] virtual std::string GetByte5Hex() const;
+    virtual void SetByte5Hex(std::string_view text);
+    [[nodiscard]] virtual std::string GetByte6Hex() const;
+    virtual void SetByte6Hex(std::string_view text);
+    [[nodiscard]] virtual std::string GetSettingsHex() const;
+    virtual void SetSettingsHex(std::string_view text);
+    [[nodiscard]] virtual std::string GetOwnAddressHex() const;
+    virtual void SetOwnAddressHex(std::string_view text);
+    [[nodiscard]] virtual std::string GetOptionFlagsHex() const;
+    virtual void SetOptionFlagsHex(std::string_view text);
+
+    [[nodiscard]] virtual int GetDeviceCount() const;
+    [[nodiscard]] virtual std::string GetDeviceHex(int i) const;
+    virtual void SetDeviceHex(int i, std::string_view text);
+
+    [[nodiscard]] virtual int GetGroupCount() const;
+    [[nodiscard]] virtual int GetGroupBlockOld(int g, uint8_t* destination) const;
+    [[nodiscard]] virtual std::string GetGroupWeekHex(int g) const;
+    virtual void SetGroupBlockOld(int g, const uint8_t* source);
+    virtual void SetGroupWeekHex(int g, std::string_view text);
+
+    [[nodiscard]] virtual int GetDeviceCountA() const;
+    [[nodiscard]] virtual std::string GetTimeBlockAHex(int i) const;
+    virtual void SetTimeBlockAHex(int i, std::string_view text);
+    [[nodiscard]] virtual int GetDeviceCountB() const;
+    [[nodiscard]] virtual std::string GetTimeBlockBHex(int i) const;
+    virtual void SetTimeBlockBHex(int i, std::string_view text);
+
+    [[nodiscard]] virtual int GetGroupRecordCount() const;
+    [[nodiscard]] virtual int GetGroupRecord(int g, GroupRecord* out) const;
+    [[nodiscard]] virtual std::string GetGroupRecordHex(int g) const;
+    virtual void SetGroupRecord(int g, const GroupRecord& record);
+    virtual void SetGroupRecordHex(int g, std::string_view text, int sourceRevision);
+
+    [[nodiscard]] virtual int GetDeviceWordCount() const;
+    [[nodiscard]] virtual int GetDeviceWord(int i, uint32_t* out) const;
+    [[nodiscard]] virtual std::string GetDeviceWordHex(int i) const;
+    virtual void SetDeviceWord(int i, uint32_t value);
+    virtual void SetDeviceWordHex(int i, std::string_view text);
+
+    [[nodiscard]] virtual int GetLanguageCount() const;
+    [[nodiscard]] virtual int GetNameCount() const;
+    [[nodiscard]] virtual int GetNameCount2() const;
+    [[nodiscard]] virtual std::string GetTextHex(int language, int n) const;
+    virtual void SetTextHex(int language, int n, std::string_view text);
+    // Display text of a location number: a city name from 100 on, else the postcode label with the
+    // number's two digits.
+    [[nodiscard]] virtual std::string GetNumberedText(int language, int number) const;
+    [[nodiscard]] virtual uint16_t GetTextIndex(int language, int n) const;
+    // Byte 8; a value of 5 or more is repaired to 0.
+    [[nodiscard]] virtual int GetLanguage();
+    virtual int SetLanguage(int language);
+    [[nodiscard]] virtual std::string GetLanguageName(int language) const;
+    [[nodiscard]] virtual uint8_t GetOptionFlag(int k) const;
+    virtual void SetOptionFlag(int k, uint8_t value);
+    [[nodiscard]] virtual uint8_t GetHour() const;
+    virtual void SetHour(int hour);
+    [[nodiscard]] virtual uint8_t GetMinute() const;
+    virtual void SetMinute(int minute);
+    [[nodiscard]] virtual uint8_t GetByte11() const;
+    virtual void SetByte11(int value);
+    [[nodiscard]] virtual uint8_t GetByte7() const;
+    virtual void SetByte7(int value);
+    [[nodiscard]] virtual std::string GetText(int language, int n) const;
+    virtual void SetText(int language, int n, std::string_view text);
+
+    [[nodiscard]] virtual int GetDevice(int i, DeviceRecord* out) const;
+    // which = 0: time block A, otherwise B; 16 bytes.
+    [[nodiscard]] virtual int GetTimeBlock(int i, uint8_t* destination, int which) const;
+    [[nodiscard]] virtual int GetTimeWordsOld(int i, uint8_t* destination, int which) const;
+    virtual void SetTimeBlock(int i, const uint8_t* source, int which);
+    virtual void SetTimeWordsOld(int i, const uint8_t* source, int which);
+    [[nodiscard]] virtual int GetGroupWeek(int g, uint8_t* destination) const;
+    virtual void SetGroupWeek(int g, const uint8_t* source);
+
+protected:
+    CSpeicher();
+
+    // Bounds-checked access for the revision classes.
+    [[nodiscard]] std::string HexOf(uint32_t address, uint32_t length) const;
+    void StoreHex(uint32_t address, uint32_t length, std::string_view text);
+    [[nodiscard]] uint8_t ByteAt(uint32_t address) const;
+    void SetByteAt(uint32_t address, uint8_t value);
+
+    std::unique_ptr<std::array<uint8_t, kSize>> memory_;
+};
+
+// An image of the given design revision (only the low byte counts): 1..6 and 10..14. Any other
+// revision shows "EE-Design nicht implementiert" and gives none.
+[[nodiscard]] std::unique_ptr<CSpeicher> CreateSpeicher(int revision);
+
+} // namespace quillon

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Text helpers shared by every data file: numbers in the program's own files are four hex bytes,
+// most significant first ("00 00 00 02").
+namespace quillon {
+
+// Blanks removed, the first 8 characters used, shorter text padded on the left with '0'.
+[[nodiscard]] uint32_t ParseHex32(std::string_view text);
+[[nodiscard]] std::string FormatHex32(uint32_t value);
+
+// Value of one hex digit, or -1.
+[[nodiscard]] int HexDigitValue(char c);
+// Hex field of at most `digits` digits after removing blanks; characters that are not hex digits
+// count as 0 (the data files never rely on them).
+[[nodiscard]] uint32_t ParseHexField(std::string_view text, std::size_t digits);
+// Text with every blank removed.
+[[nodiscard]] std::string RemoveBlanks(std::string_view text);
+// Upper-case hex of bytes, two digits a byte, no separators.
+[[nodiscard]] std::string BytesToHex(const uint8_t* bytes, std::size_t count);
+
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Leading blanks and a sign allowed, digits up to the first non-digit, 0 if none.
+[[nodiscard]] long ParseDecimalPrefix(std::string_view text);
+
+} // namespace quillon

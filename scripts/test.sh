@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs all tests: the full build, then the headless layers again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
+"$top/scripts/packages.sh"
+
+"$top/scripts/build.sh" build
+ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+
+"$top/scripts/build.sh" build-asan -DQUILLON_HEADLESS=ON -DQUILLON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quillon::test {
+
+// A fresh folder below the system's temporary folder, removed again with the object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+    // The folder in the program's Windows form, as the program joins names to it.
+    [[nodiscard]] std::string ProgramPath() const;
+    // Writes a file below the folder (creating its folders) and returns its native path.
+    std::filesystem::path Write(std::string_view relative, std::string_view contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+[[nodiscard]] std::string ReadWholeFile(const std::filesystem::path& path);
+
+} // namespace quillon::test
