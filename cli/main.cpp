@@ -1,1 +1,46 @@
-int main() { return 0; }
+#include "CliCommands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <span>
+
+namespace quillon::cli {
+namespace {
+
+constexpr Command kCommands[] = {
+    {"check-data", "[FOLDER]",
+     "load the data folder as the program does at start-up and print every fault; FOLDER holds "
+     "\"LoaderDaten\" or is that folder (default: beside this program)",
+     &CheckData},
+    {"port", "IN.hex OUT.hex", "load a central unit file of any revision, port it to revision 14 and save it",
+     &Port},
+    {"info", "FILE", "revision, header bytes, devices in use and languages of a .hex or .uwshex file", &Info},
+    {"dump", "FILE", "readable listing of the settings, devices, times, groups and names of an image file",
+     &Dump},
+};
+
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: quillon-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
+    for (const Command& command : kCommands)
+        std::fprintf(out, "  %s %s\n      %s\n", command.name, command.usage, command.summary);
+}
+
+} // namespace
+} // namespace quillon::cli
+
+int main(int argc, char** argv)
+{
+    using namespace quillon::cli;
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        PrintUsage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    for (const Command& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) == 0)
+            return command.run(Arguments(argv + 2, argv + argc));
+    }
+    std::fprintf(stderr, "quillon-cli: unknown command \"%s\"\n\n", argv[1]);
+    PrintUsage(stderr);
+    return 2;
+}

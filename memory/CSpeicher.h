@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -126,15 +127,87 @@ public:
     virtual void SetGroupWeek(int g, const uint8_t* source);
 
 protected:
-    CSpeicher();
+    // How a revision keeps its device times: one BCD time and two bytes per device, seven BCD
+    // times and two bytes, or seven time words and two bytes (revision 13 on).
+    enum class TimeFormat { OneBcd, SevenBcd, Words };
 
-    // Bounds-checked access for the revision classes.
+    // Codes of the "Not allowed function" box per operation; 0 where the revision allows it.
+    struct NotAllowedCodes {
+        int setGroupBlockOld = 0;
+        int setGroupWeekHex = 0;
+        int setTimeBlockAHex = 0;
+        int setTimeBlockBHex = 0;
+        int getTimeWordsOld = 0;
+        int setTimeWordsOld = 0;
+    };
+
+    // Where one design revision keeps the items that moved between revisions. Everything not
+    // listed here sits at the same place in all revisions.
+    struct Layout {
+        int revision = 0;
+        bool hasHeaderByte2 = true;
+        bool hasHeaderByte14 = true;
+        bool groupWeekBcd = false;
+        TimeFormat timeFormat = TimeFormat::Words;
+        uint32_t timeBlocksA = 0;
+        uint32_t timeBlocksB = 0;
+        uint32_t groupRecords = 0;
+        uint32_t deviceWords = 0;
+        uint32_t textBase = 0;
+        int textEntries = 0; // text entries per language
+        int nameCount = 0;
+        int byte7Min = 1;
+        int byte7Max = 8;
+        NotAllowedCodes notAllowed{};
+    };
+
+    // A table of equal entries: entry i (i < count) lies at base + i * stride, size bytes long.
+    struct Table {
+        uint32_t base;
+        uint32_t stride;
+        uint32_t size;
+        int count;
+    };
+    // Tables at the same place in every revision.
+    static constexpr Table kDeviceRecords{0x0040, 7, 7, 81};
+    static constexpr Table kGroupWeekBlocks{0x0280, 56, 56, 9};
+
+    explicit CSpeicher(const Layout& layout);
+
+    [[nodiscard]] const Layout& GetLayout() const { return layout_; }
+    // The layout's revision when byte 3 holds it, else 0.
+    [[nodiscard]] int VersionIfStored() const;
+    [[nodiscard]] Table GroupRecords() const;
+    // "Not allowed function" box with a five-digit code.
+    static void ShowNotAllowed(int code);
+
+    // Bounds-checked access for the revision classes: entries and ranges outside their table or
+    // the image give null or empty results and are never written.
+    [[nodiscard]] static bool InImage(uint64_t address, uint64_t length);
+    [[nodiscard]] uint8_t* Entry(const Table& table, int index);
+    [[nodiscard]] const uint8_t* Entry(const Table& table, int index) const;
+    [[nodiscard]] std::string EntryHex(const Table& table, int index) const;
+    // Stores hex text by the rules of the hex setters; returns how many bytes it stored.
+    std::size_t StoreEntryHex(const Table& table, int index, std::string_view text);
     [[nodiscard]] std::string HexOf(uint32_t address, uint32_t length) const;
-    void StoreHex(uint32_t address, uint32_t length, std::string_view text);
+    std::size_t StoreHex(uint32_t address, uint32_t length, std::string_view text);
     [[nodiscard]] uint8_t ByteAt(uint32_t address) const;
     void SetByteAt(uint32_t address, uint8_t value);
+    // Characters from address up to the first zero byte, at most maxLength; empty outside the image.
+    [[nodiscard]] std::string TextAt(int64_t address, uint32_t maxLength) const;
 
     std::unique_ptr<std::array<uint8_t, kSize>> memory_;
+
+private:
+    [[nodiscard]] Table TimeBlocks(int which) const;
+    [[nodiscard]] Table DeviceWords() const;
+    // Index of text n of a language in the text table, or -1 outside the languages and names.
+    [[nodiscard]] int TextIndex(int language, int n) const;
+    [[nodiscard]] Table Texts() const;
+    [[nodiscard]] std::string TimeBlockHex(int i, int which) const;
+    void StoreTimeBlockHex(int i, std::string_view text, int which);
+
+    const Layout& layout_;
 };
 
 // An image of the given design revision (only the low byte counts): 1..6 and 10..14. Any other

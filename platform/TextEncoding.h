@@ -16,4 +16,8 @@ namespace quillon {
 // Lower case for ASCII and the Latin-1 letters, as file names are compared on Windows.
 [[nodiscard]] std::string FoldCaseUtf8(std::string_view utf8);
 
+// A fixed program text written in the source as UTF-8, as the Windows-1252 bytes the program
+// works with: Cp1252("Elementgröße").
+[[nodiscard]] inline std::string Cp1252(std::string_view utf8) { return Utf8ToWindows1252(utf8); }
+
 } // namespace quillon

@@ -1,0 +1,131 @@
+#include "CliCommands.h"
+
+#include "CSpeicherManager.h"
+#include "CSpeicherUWS.h"
+#include "ImageFileSupport.h"
+#include "Status.h"
+#include "TextHelpers.h"
+
+#include <array>
+#include <cstdio>
+
+namespace quillon::cli {
+namespace {
+
+constexpr int kTimeWordsPerBlock = 7;
+constexpr int kDays = 7;
+constexpr int kSecondPairWord = 14; // the second pair of a day starts 28 bytes in
+
+uint16_t WordAt(const uint8_t* bytes, int index)
+{
+    return static_cast<uint16_t>(bytes[2 * index] | bytes[2 * index + 1] << 8);
+}
+
+void PrintSettings(CSpeicher& image)
+{
+    std::printf("location (byte 5): %s\n", image.GetByte5Hex().c_str());
+    std::printf("byte 6: %s\n", image.GetByte6Hex().c_str());
+    std::printf("settings (bytes 7..11): %s (byte 7 %d, language %d, time %02d:%02d, byte 11 %d)\n",
+                SpacedHex(image.GetSettingsHex()).c_str(), image.GetByte7(), image.GetLanguage(), image.GetHour(),
+                image.GetMinute(), image.GetByte11());
+    std::printf("own address: %s\n", SpacedHex(image.GetOwnAddressHex()).c_str());
+    std::printf("option flags: %s\n", SpacedHex(image.GetOptionFlagsHex()).c_str());
+}
+
+void PrintTimeBlock(const CSpeicher& image, int device, int which)
+{
+    std::array<uint8_t, 16> block{};
+    if (Failed(image.GetTimeBlock(device, block.data(), which)))
+        return;
+    std::printf("  time block %c:", which == 0 ? 'A' : 'B');
+    for (int k = 0; k < kTimeWordsPerBlock; ++k)
+        std::printf(" %s", TimeWordText(WordAt(block.data(), k)).c_str());
+    std::printf("  extra %s\n", SpacedHex(BytesToHex(block.data() + 14, 2)).c_str());
+}
+
+void PrintDevices(const CSpeicher& image)
+{
+    std::printf("devices in use: %d\n", CountDevicesInUse(image));
+    for (int i = 0; i < image.GetDeviceCount(); ++i) {
+        if (!IsDeviceInUse(image, i))
+            continue;
+        const std::string record = image.GetDeviceHex(i);
+        std::printf("device %d: radio address %s, data %s\n", i, SpacedHex(record.substr(0, 6)).c_str(),
+                    SpacedHex(record.substr(6)).c_str());
+        PrintTimeBlock(image, i, 0);
+        PrintTimeBlock(image, i, 1);
+    }
+}
+
+void PrintGroups(const CSpeicher& image)
+{
+    for (int g = 0; g < image.GetGroupCount(); ++g) {
+        std::array<uint8_t, 56> week{};
+        GroupRecord record;
+        if (Failed(image.GetGroupWeek(g, week.data())) || Failed(image.GetGroupRecord(g, &record)))
+            continue;
+        std::printf("group %d: field %s, word %04X, flags %02X\n", g,
+                    SpacedHex(BytesToHex(record.field.data(), record.field.size())).c_str(), record.word,
+                    record.flags);
+        for (int d = 0; d < kDays; ++d) {
+            std::printf("  day %d: %s %s | %s %s\n", d + 1, TimeWordText(WordAt(week.data(), 2 * d)).c_str(),
+                        TimeWordText(WordAt(week.data(), 2 * d + 1)).c_str(),
+                        TimeWordText(WordAt(week.data(), kSecondPairWord + 2 * d)).c_str(),
+                        TimeWordText(WordAt(week.data(), kSecondPairWord + 2 * d + 1)).c_str());
+        }
+    }
+}
+
+void PrintNames(CSpeicher& image)
+{
+    const int language = image.GetLanguage();
+    std::printf("names of language %d (%s):\n", language, TerminalText(image.GetLanguageName(language)).c_str());
+    for (int n = 0; n < image.GetNameCount(); ++n) {
+        const std::string name = image.GetText(language, n);
+        if (!name.empty())
+            std::printf("  name %d: %s\n", n, TerminalText(name).c_str());
+    }
+}
+
+// The ported image, as the program's screens see the file.
+void PrintCentral(const CSpeicherManager& manager)
+{
+    CSpeicher& image = *manager.currentImage();
+    std::printf("revision: %d (ported to %d)\n", manager.GetImageVersion(true), image.GetVersion());
+    PrintSettings(image);
+    PrintDevices(image);
+    PrintGroups(image);
+    PrintNames(image);
+}
+
+void PrintSensor(const CSpeicherUWS& image)
+{
+    std::printf("revision: %d\n", image.GetVersion());
+    std::printf("own code: %06X\n", static_cast<unsigned>(image.GetOwnCode()));
+    for (int i = 0; i < image.GetCodeCount(); ++i) {
+        const std::string code = image.GetCodeHex(i);
+        if (!code.empty() && code != "000000" && code != "FFFFFF")
+            std::printf("code %d: %s\n", i, SpacedHex(code).c_str());
+    }
+}
+
+} // namespace
+
+int Dump(const Arguments& arguments)
+{
+    const ImageKind kind = arguments.size() == 1 ? KindOfImageFile(arguments[0]) : ImageKind::Unknown;
+    if (kind == ImageKind::Unknown) {
+        std::fprintf(stderr, "usage: quillon-cli dump FILE.hex|FILE.uwshex\n");
+        return 2;
+    }
+    CSpeicherManager manager;
+    if (Failed(LoadImageFile(manager, arguments[0], kind)))
+        return 1;
+    if (kind == ImageKind::Sensor)
+        PrintSensor(*manager.sensorImage());
+    else
+        PrintCentral(manager);
+    return 0;
+}
+
+} // namespace quillon::cli
