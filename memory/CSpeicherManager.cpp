@@ -87,21 +87,25 @@ int CSpeicherManager::PrepareSensorImage()
     return sensor_ ? kOk : kFailed;
 }
 
+std::unique_ptr<CSpeicher> CSpeicherManager::CopyOfTemplate() const
+{
+    if (!template_)
+        return nullptr;
+    std::unique_ptr<CSpeicher> copy = CreateSpeicher(kProgramRevision);
+    if (!copy)
+        return nullptr;
+    copy->SetHeaderByte2(kTemplateHeaderByte2);
+    copy->SetHeaderByte14(kTemplateHeaderByte14);
+    uint8_t* target = copy->GetPointer(0, CSpeicher::kSize);
+    if (target == nullptr || Failed(template_->Read(target, 0, CSpeicher::kSize)))
+        return nullptr;
+    return copy;
+}
+
 int CSpeicherManager::RebuildCurrentFromTemplate()
 {
-    current_.reset();
-    if (!template_)
-        return kFailed;
-    std::unique_ptr<CSpeicher> fresh = CreateSpeicher(kProgramRevision);
-    if (!fresh)
-        return kFailed;
-    fresh->SetHeaderByte2(kTemplateHeaderByte2);
-    fresh->SetHeaderByte14(kTemplateHeaderByte14);
-    const uint8_t* source = template_->GetPointer(0, CSpeicher::kSize);
-    if (source == nullptr || Failed(fresh->Write(source, 0, CSpeicher::kSize)))
-        return kFailed;
-    current_ = std::move(fresh);
-    return kOk;
+    current_ = CopyOfTemplate();
+    return current_ ? kOk : kFailed;
 }
 
 int CSpeicherManager::Load(std::string_view folder, std::string_view fileName, uint32_t parts, Progress* progress)

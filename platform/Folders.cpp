@@ -45,8 +45,11 @@ std::string GetFolder(FolderKind kind)
         return FolderOf(FromNativePath(ProgramFile()));
     case FolderKind::UserData:
     case FolderKind::SharedData: {
-        const std::string home = DataHome();
-        return home.empty() ? std::string() : FromNativePath(home) + "\\";
+        // Normalised first, so "/data/" or "//data" give one separator before the names joined to it.
+        const std::string home = NormalizePath(FromNativePath(DataHome()));
+        if (home.empty())
+            return {};
+        return home == "\\" ? home : home + "\\";
     }
     }
     return {};

@@ -65,6 +65,12 @@ static bool Exists(const std::string& nativePath)
     return ::stat(nativePath.c_str(), &info) == 0;
 }
 
+static bool IsFolder(const std::string& nativePath)
+{
+    struct stat info {};
+    return ::stat(nativePath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 static std::vector<std::string> SplitComponents(const std::string& native)
 {
     std::vector<std::string> parts;
@@ -106,7 +112,8 @@ static std::string MatchComponent(const std::string& parent, const std::string& 
     std::string match;
     const std::string folded = FoldCaseUtf8(utf8);
     while (const dirent* entry = ::readdir(dir)) {
-        if (FoldCaseUtf8(entry->d_name) == folded) {
+        // Names copied from Windows may still be Windows-1252 bytes on disk.
+        if (FoldCaseUtf8(Windows1252ToUtf8IfNotUtf8(entry->d_name)) == folded) {
             match = entry->d_name;
             break;
         }
@@ -175,7 +182,8 @@ bool CreateFolders(std::string_view path)
         if (::mkdir(built.c_str(), 0777) != 0 && errno != EEXIST)
             return false;
     }
-    return Exists(built);
+    // A regular file of that name is no folder.
+    return IsFolder(built);
 }
 
 } // namespace quillon

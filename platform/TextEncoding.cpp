@@ -140,7 +140,10 @@ std::string FoldCaseUtf8(std::string_view utf8)
             const auto next = static_cast<uint8_t>(out[i + 1]);
             if (next >= 0x80 && next <= 0x9E && next != 0x97)
                 out[i + 1] = static_cast<char>(next + 0x20);
-            ++i;
+            // Only a continuation byte belongs to the letter; in text that is no UTF-8 the next
+            // byte may be an ASCII letter of its own.
+            if ((next & 0xC0) == 0x80)
+                ++i;
         }
     }
     return out;

@@ -1,0 +1,30 @@
+#include "CSpeicherEE11.h"
+
+namespace quillon {
+
+const CSpeicher::Layout CSpeicherEE11::kLayout{
+    .revision = 11,
+    .hasHeaderByte2 = true,
+    .hasHeaderByte14 = false,
+    .groupWeekBcd = true,
+    .timeFormat = TimeFormat::OneBcd,
+    .timeBlocksA = 0x0680,
+    .timeBlocksB = 0x0800,
+    .groupRecords = 0x0980,
+    .deviceWords = 0x0B80,
+    .textBase = 0x7EC0,
+    .textEntries = 186,
+    .nameCount = 60,
+    .byte7Min = 1,
+    .byte7Max = 8,
+    .notAllowed = {.setGroupBlockOld = 65007, .setGroupWeekHex = 65006, .setTimeBlockAHex = 65031, .setTimeBlockBHex = 65032},
+};
+
+CSpeicherEE11::CSpeicherEE11() : CSpeicher(kLayout) {}
+
+int CSpeicherEE11::GetVersion() const
+{
+    return VersionIfStored();
+}
+
+} // namespace quillon

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CSpeicherManager.h"
+#include "CSpeicherUWS.h"
+#include "Progress.h"
+#include "RecordingMessageSink.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillon::test {
+
+using Bytes = std::vector<uint8_t>;
+
+// All 65536 bytes of an image; empty when there is none.
+[[nodiscard]] Bytes Snapshot(const CSpeicher* image);
+[[nodiscard]] Bytes Snapshot(CSpeicherUWS* image);
+[[nodiscard]] Bytes RandomBytes(uint32_t seed, std::size_t count);
+
+// One record line with its correct checksum, upper case, no line end: ":LLAAAATT...CC".
+[[nodiscard]] std::string RecordLine(uint16_t address, uint8_t type, const Bytes& data);
+// An image as a complete file of records of `perRecord` bytes, lines joined by `lineEnd`.
+[[nodiscard]] std::string ImageFileText(const Bytes& image, std::size_t perRecord, std::string_view lineEnd);
+// Lines without their line ends (LF or CR LF).
+[[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
+[[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+// A manager loaded from the shipped data folder, with boxes recorded and a scratch folder.
+class LoadedManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // A program path of a file in the scratch folder.
+    [[nodiscard]] std::string ScratchFile(std::string_view name) const;
+    // Writes `contents` as a file in the scratch folder and returns its program path.
+    std::string WriteScratch(std::string_view name, std::string_view contents) const;
+
+    RecordingMessageSink sink_;
+    ScopedMessageSink scopedSink_{sink_};
+    CSpeicherManager manager_;
+    ScratchFolder folder_;
+};
+
+// Records what an operation does with a progress bar.
+class RecordingProgress : public Progress {
+public:
+    void SetRange(int low, int high) override { range = {low, high}; }
+    void SetPosition(int position) override { positions.push_back(position); }
+
+    std::pair<int, int> range{-1, -1};
+    std::vector<int> positions;
+};
+
+// A loaded manager whose current image is saved to and loaded from files of the scratch folder.
+class ImageFileTest : public LoadedManagerTest {
+protected:
+    // Values in items that porting copies, so that a reload has something to lose.
+    void EditPortedItems(uint32_t seed);
+    // Saves the current image into the scratch folder and returns the file's program path.
+    std::string SaveCurrent(std::string_view name);
+    [[nodiscard]] std::string Contents(std::string_view name) const;
+};
+
+} // namespace quillon::test
