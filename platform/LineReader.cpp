@@ -4,10 +4,29 @@
 
 namespace quillon {
 
+bool LineReader::Fill()
+{
+    if (position_ < end_)
+        return true;
+    position_ = 0;
+    end_ = file_ != nullptr ? std::fread(buffer_.data(), 1, buffer_.size(), file_) : 0;
+    return end_ > 0;
+}
+
+int LineReader::Get()
+{
+    return Fill() ? static_cast<unsigned char>(buffer_[position_++]) : EOF;
+}
+
+int LineReader::Peek()
+{
+    return Fill() ? static_cast<unsigned char>(buffer_[position_]) : EOF;
+}
+
 bool LineReader::NextPiece(std::string& piece)
 {
     piece.clear();
-    int c = std::getc(file_);
+    int c = Get();
     if (c == EOF)
         return false;
     while (c != EOF) {
@@ -19,14 +38,14 @@ bool LineReader::NextPiece(std::string& piece)
         piece.push_back(static_cast<char>(c));
         if (piece.size() == kMaxLinePiece) {
             // A line ending right after a full piece belongs to it, not to an empty next piece.
-            const int next = std::getc(file_);
-            if (next == '\n' && piece.back() == '\r')
-                piece.pop_back();
-            else if (next != '\n' && next != EOF)
-                std::ungetc(next, file_);
+            if (Peek() == '\n') {
+                Get();
+                if (piece.back() == '\r')
+                    piece.pop_back();
+            }
             return true;
         }
-        c = std::getc(file_);
+        c = Get();
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -12,6 +13,7 @@ namespace quillon {
 
 inline constexpr std::size_t kMaxLinePiece = 489;
 
+// The reader reads ahead in blocks: once a file is given to it, only the reader reads from it.
 class LineReader {
 public:
     explicit LineReader(std::FILE* file) : file_(file) {}
@@ -22,7 +24,15 @@ public:
     [[nodiscard]] bool NextPiece(std::string& piece);
 
 private:
+    // The next byte, or EOF; Peek leaves it to be read again.
+    int Get();
+    int Peek();
+    bool Fill();
+
     std::FILE* file_;
+    std::array<char, 16384> buffer_{};
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
 };
 
 // Everything from the first "//" on removed; nothing is trimmed.

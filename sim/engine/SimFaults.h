@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+enum class FaultKind {
+    Silence,      // requests go unheard: no answer, no effect
+    WrongCommand, // answers carry another command (CMD_ACK <-> CMD_BEGIN_OK)
+    BadCrc,       // answers carry a corrupted CRC
+    Split,        // answers come in pieces, value = gap in ms between pieces
+    Late,         // answers come value ms later than usual
+    Flood,        // each answer is followed by value unsolicited telegrams
+};
+inline constexpr std::size_t kFaultKindCount = 6;
+
+// A fault as given on a command line: kind, value and how many frames it hits.
+struct FaultSpec {
+    FaultKind kind = FaultKind::Silence;
+    int value = 0;
+    int frames = -1; // -1: all frames from now on
+};
+
+// Parses "silence", "wrong-command", "bad-crc", "split:GAP", "late:MS", "flood:N", each optionally
+// followed by "@N" to hit only the next N frames.
+[[nodiscard]] std::optional<FaultSpec> ParseFaultSpec(std::string_view text);
+[[nodiscard]] std::string_view FaultKindName(FaultKind kind);
+
+// Faults on request. Silence counts requests; the others count the frames the central sends in
+// answer to requests (its answers and the radio frames that follow them).
+class SimFaults {
+public:
+    static constexpr int kAllFrames = -1;
+
+    void Set(FaultKind kind, int frames = kAllFrames, int value = 0);
+    void Apply(const FaultSpec& spec) { Set(spec.kind, spec.frames, spec.value); }
+    void Clear(FaultKind kind);
+    void ClearAll();
+    [[nodiscard]] bool IsActive(FaultKind kind) const;
+    [[nodiscard]] int Value(FaultKind kind) const;
+    // The fault's value when it hits the frame at hand (one of its frames is used up), else none.
+    [[nodiscard]] std::optional<int> Take(FaultKind kind);
+
+    // Bytes per piece of a split answer.
+    void SetSplitPieceBytes(std::size_t bytes) { splitPieceBytes_ = bytes == 0 ? 1 : bytes; }
+    [[nodiscard]] std::size_t SplitPieceBytes() const { return splitPieceBytes_; }
+
+private:
+    struct State {
+        int remaining = 0; // 0 off, -1 all, else frames left
+        int value = 0;
+    };
+    std::array<State, kFaultKindCount> states_{};
+    std::size_t splitPieceBytes_ = 3;
+};
+
+} // namespace quillon

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SimMemory.h"
+#include "SimTelegram.h"
+
+#include <array>
+
+namespace quillon {
+
+// The environment sensor within radio reach: its own 64 KiB memory, read and written in blocks of
+// up to 8 bytes by group-0x18 telegrams, and status replies for the sensor screens (group 0x10:
+// its clock, group 0x13: its readings).
+class SimSensor : public SimRadioPeer {
+public:
+    SimSensor();
+
+    [[nodiscard]] bool Answers(const SimRadioCode& code) const override { return code == Code(); }
+    [[nodiscard]] std::vector<SimTelegram> Receive(const SimTelegram& request) override;
+
+    // Its radio code is what its memory holds at 0x310..0x312.
+    [[nodiscard]] SimRadioCode Code() const;
+    [[nodiscard]] SimMemory& Memory() { return memory_; }
+    [[nodiscard]] const SimMemory& Memory() const { return memory_; }
+    // Between a begin-write and an end-write telegram.
+    [[nodiscard]] bool InWriteSession() const { return writeSession_; }
+    [[nodiscard]] int WriteSessionsCompleted() const { return writeSessionsCompleted_; }
+
+    // A sensor memory of revision 1 with consistent groups, thresholds and code list.
+    [[nodiscard]] static SimImage Generate(const SimRadioCode& code, const std::vector<SimRadioCode>& receivers);
+
+    static constexpr uint16_t kOwnCodeAddress = 0x0310;
+    static constexpr uint16_t kRevisionAddress = 0x0031;
+    static constexpr uint8_t kClockGroup = 0x10;
+    static constexpr uint8_t kReadingsGroup = 0x13;
+    static constexpr uint8_t kSetClock = 0x80;
+
+private:
+    enum TransferCommand : uint8_t { kReadRequest = 1, kReadReply = 2, kWriteBlock = 3, kBeginWrite = 4, kEndWrite = 5 };
+
+    [[nodiscard]] std::vector<SimTelegram> Transfer(const SimTelegram& request);
+    [[nodiscard]] SimTelegram ClockStatus() const;
+    [[nodiscard]] SimTelegram Readings() const;
+
+    SimMemory memory_;
+    bool writeSession_ = false;
+    int writeSessionsCompleted_ = 0;
+    bool clockSet_ = false;
+    // Year - 2000, month, day of week, day, hour, minute, second; binary-coded decimal.
+    std::array<uint8_t, 7> clock_{0x24, 0x06, 0x06, 0x15, 0x12, 0x00, 0x00};
+};
+
+} // namespace quillon

@@ -1,0 +1,169 @@
+#include "LinkPacket.h"
+#include "SimHexFile.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+// The quillon-sim program as users start it, in real time on a pseudo-terminal.
+namespace quillon::test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr const char* kProgram = QUILLON_BIN_DIR "/quillon-sim";
+constexpr int kPatienceMs = 5000; // generous: only a hung program takes this long
+
+// A started quillon-sim with its stdout on a pipe; stopped with SIGTERM when it goes.
+class SimProcess {
+public:
+    explicit SimProcess(std::vector<std::string> arguments)
+    {
+        int out[2];
+        if (::pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        arguments.insert(arguments.begin(), kProgram);
+        std::vector<char*> argv;
+        for (std::string& a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, kProgram, &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        stdout_ = out[0];
+    }
+    ~SimProcess()
+    {
+        (void)Stop();
+        if (stdout_ >= 0)
+            ::close(stdout_);
+    }
+
+    // The next line the program prints, or empty when none comes in time.
+    std::string ReadLine()
+    {
+        std::string line;
+        char c = 0;
+        while (pid_ > 0) {
+            pollfd fd{stdout_, POLLIN, 0};
+            if (::poll(&fd, 1, kPatienceMs) <= 0 || ::read(stdout_, &c, 1) != 1)
+                return {};
+            if (c == '\n')
+                return line;
+            line += c;
+        }
+        return line;
+    }
+
+    // SIGTERM and the exit status (-1 when it did not end normally).
+    int Stop()
+    {
+        if (pid_ <= 0)
+            return -1;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+};
+
+int RunToEnd(const std::vector<std::string>& arguments)
+{
+    std::string command = kProgram;
+    for (const std::string& a : arguments)
+        command += " " + a;
+    command += " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Sends bytes on the terminal and collects what comes back until `expected` bytes are in.
+Bytes Exchange(int fd, const Bytes& request, std::size_t expected)
+{
+    if (::write(fd, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
+        return {};
+    Bytes answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (answer.size() < expected && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) {
+            uint8_t buffer[512];
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0)
+                answer.insert(answer.end(), buffer, buffer + n);
+        }
+    }
+    return answer;
+}
+
+class SimProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(kProgram))
+            GTEST_SKIP() << kProgram << " is not built";
+    }
+};
+
+TEST_F(SimProgram, AnswersAProbeOnItsTerminal)
+{
+    ScratchFolder folder;
+    const std::string link = (folder.Path() / "central").string();
+    const std::string saved = (folder.Path() / "saved.hex").string();
+    SimProcess sim({"--revision", "12", "--link", link, "--save-hex", saved});
+    const std::string path = sim.ReadLine();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(std::filesystem::read_symlink(link), path);
+
+    const int fd = ::open(link.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(fd, &settings), 0);
+    EXPECT_EQ(settings.c_lflag & (ECHO | ICANON), 0u); // raw before anyone opened it
+
+    EXPECT_EQ(Exchange(fd, {0x01, 0x00, 0x90, 0x01}, 4), Bytes({0x02, 0x00, 0x60, 0x01}));
+    const Bytes read = Exchange(fd, LinkPacket::Make(CMD_READ_MEM, {0x00, 0x00, MEM_CONFIG}).Encode(), 4 + 3 + 248);
+    ASSERT_EQ(read.size(), 255u);
+    EXPECT_EQ(read[2 + 6], 12); // the design revision asked for
+    ::close(fd);
+
+    EXPECT_EQ(sim.Stop(), 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+    SimImage image{};
+    ASSERT_EQ(SimHexFile::LoadImage(saved, image), "");
+    EXPECT_EQ(image[3], 12);
+}
+
+TEST_F(SimProgram, RejectsWrongOptionsAndExplainsItself)
+{
+    EXPECT_EQ(RunToEnd({"--help"}), 0);
+    EXPECT_EQ(RunToEnd({"--fault", "noise"}), 2);
+    EXPECT_EQ(RunToEnd({"--block", "249"}), 2);
+    EXPECT_EQ(RunToEnd({"--hex", "x.hex", "--revision", "3"}), 2);
+    EXPECT_EQ(RunToEnd({"--hex", "/nonexistent/central.hex"}), 1);
+}
+
+} // namespace
+} // namespace quillon::test
