@@ -1,0 +1,62 @@
+#include "LinkContext.h"
+
+namespace quillon {
+
+LinkContext::LinkContext(Clock& clockToUse, LinkLocks& linkLocks) : clock(clockToUse), locks(linkLocks)
+{
+    trace.OpenFromEnvironment();
+}
+
+bool LinkContext::HasPort() const
+{
+    std::lock_guard lock(locks.port);
+    return port_ != nullptr;
+}
+
+void LinkContext::InstallPort(std::unique_ptr<SerialPort> port)
+{
+    std::lock_guard lock(locks.port);
+    ClosePort();
+    port_ = std::move(port);
+}
+
+std::unique_ptr<SerialPort> LinkContext::TakePort()
+{
+    std::lock_guard lock(locks.port);
+    return std::move(port_);
+}
+
+void LinkContext::ClosePort()
+{
+    std::lock_guard lock(locks.port);
+    if (port_ != nullptr) {
+        port_->Close();
+        port_.reset();
+    }
+}
+
+int LinkContext::ReadPort(uint8_t* buffer, std::size_t capacity)
+{
+    std::lock_guard lock(locks.port);
+    const int n = port_ != nullptr ? port_->Read(buffer, capacity) : -1;
+    if (n < 0) {
+        ClosePort();
+        ClearFlags(PORT_OPEN);
+        SetFlags(PORT_ERROR);
+    }
+    return n;
+}
+
+int LinkContext::WritePort(const uint8_t* data, std::size_t count)
+{
+    std::lock_guard lock(locks.port);
+    return port_ != nullptr ? port_->Write(data, count) : -1;
+}
+
+void LinkContext::Post(uint32_t message) const
+{
+    if (owner != nullptr)
+        owner->Post(message, 0, 0);
+}
+
+} // namespace quillon

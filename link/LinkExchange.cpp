@@ -1,0 +1,198 @@
+#include "LinkExchange.h"
+
+#include "Status.h"
+#include "TextHelpers.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <optional>
+
+namespace quillon {
+namespace {
+
+using namespace linktiming;
+
+constexpr std::size_t kMaxFrame = LinkPacket::kMaxReceivedData + LinkPacket::kOverhead;
+
+// Runs under the port lock, so no other reader can take bytes of the coming answer, and reads a
+// bounded amount, so a device that never stops sending cannot hold the exchange forever.
+int Drain(LinkContext& context)
+{
+    std::array<uint8_t, kDrainChunk> scrap{};
+    for (int i = 0; i < kMaxDrainReads; ++i) {
+        const int n = context.ReadPort(scrap.data(), scrap.size());
+        if (n < 0)
+            return kLinkPortError;
+        if (n == 0)
+            break;
+    }
+    return kOk;
+}
+
+bool Matches(const LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6)
+{
+    return packet.data[0] == b0 && packet.data[5] == b5 && packet.data[6] == b6;
+}
+
+} // namespace
+
+int ReceiveFrame(LinkContext& context, LinkPacket& packet)
+{
+    packet.Clear();
+    std::lock_guard lock(context.locks.port);
+    if (!context.HasPort())
+        return kLinkNoPort;
+    std::array<uint8_t, kMaxFrame> frame{};
+    std::size_t expected = 2;
+    std::size_t received = 0;
+    const Milliseconds start = context.clock.Now();
+    std::optional<Milliseconds> lastProgress;
+    for (;;) {
+        if (context.Cancelled())
+            return kLinkCancelled;
+        const int n = context.ReadPort(frame.data() + received, expected - received);
+        if (n < 0)
+            return kLinkPortError;
+        const Milliseconds now = context.clock.Now();
+        if (n > 0) {
+            received += static_cast<std::size_t>(n);
+            lastProgress = now;
+            if (received >= 2) {
+                // Rejected at once: such a frame cannot be a frame of the central, and counting
+                // on its length would mix the rest with whatever comes next.
+                if (frame[1] > LinkPacket::kMaxReceivedData)
+                    return kLinkBadFrame;
+                expected = frame[1] + LinkPacket::kOverhead;
+            }
+            if (received == expected)
+                break;
+        }
+        if (lastProgress && now - *lastProgress >= kFrameGap)
+            return kLinkTimeout;
+        if (now - start >= kFrameBudget)
+            return kLinkTimeout;
+        context.clock.Sleep(kPollPause);
+    }
+    context.trace.Record(context.clock.Now(), FrameDirection::Received, frame.data(), received);
+    const std::size_t n = frame[1];
+    packet.command = frame[0];
+    packet.length = frame[1];
+    std::copy_n(frame.begin() + 2, n, packet.data.begin());
+    packet.crc = static_cast<uint16_t>((frame[2 + n] << 8) | frame[3 + n]);
+    if (packet.ComputeCrc() != packet.crc) {
+        packet.Clear();
+        return kLinkBadFrame;
+    }
+    return kOk;
+}
+
+int Transact(LinkContext& context, LinkPacket& packet)
+{
+    std::lock_guard lock(context.locks.port);
+    if (!context.HasPort())
+        return kLinkNoPort;
+    if (context.Cancelled())
+        return kLinkCancelled;
+    if (const int status = Drain(context); Failed(status))
+        return status;
+    packet.crc = packet.ComputeCrc();
+    const std::vector<uint8_t> bytes = packet.Encode();
+    context.trace.Record(context.clock.Now(), FrameDirection::Sent, bytes.data(), bytes.size());
+    if (context.WritePort(bytes.data(), bytes.size()) != static_cast<int>(bytes.size()))
+        return kLinkWriteFailed;
+    packet.Clear();
+    context.clock.Sleep(kAnswerDelay);
+    return ReceiveFrame(context, packet);
+}
+
+int WaitForFrame(LinkContext& context, LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6)
+{
+    Milliseconds used{0};
+    for (;;) {
+        if (context.Cancelled())
+            return kOk;
+        const int status = ReceiveFrame(context, packet);
+        if (Succeeded(status)) {
+            if (Matches(packet, b0, b5, b6))
+                return kOk;
+            continue; // another device's frame: costs nothing of the budget
+        }
+        if (status == kLinkPortError || status == kLinkNoPort)
+            return status;
+        if (status == kLinkCancelled)
+            continue;
+        if (used >= kWaitBudget)
+            return kLinkTimeout;
+        used += kWaitPause;
+        context.clock.Sleep(kWaitPause);
+    }
+}
+
+int TransactRetry(LinkContext& context, LinkPacket& packet, uint8_t expected)
+{
+    context.retryCounter = 0;
+    for (;;) {
+        if (context.Cancelled())
+            return kLinkCancelled;
+        LinkPacket attempt = packet;
+        const int status = Transact(context, attempt);
+        if (Succeeded(status)) {
+            if (attempt.command != expected)
+                return kLinkWrongAnswer;
+            packet = attempt;
+            return kOk;
+        }
+        // Repeating on a closed port cannot help; the listen thread finds the adapter again.
+        if (status == kLinkNoPort || status == kLinkPortError)
+            return status;
+        if (++context.retryCounter >= kMaxAttempts)
+            return status;
+    }
+}
+
+bool ParseRadioCode(std::string_view text, uint8_t (&code)[3])
+{
+    const std::string digits = RemoveBlanks(text);
+    if (digits.size() != 6)
+        return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int high = HexDigitValue(digits[2 * i]);
+        const int low = HexDigitValue(digits[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        code[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    return true;
+}
+
+int SendTelegram(LinkContext& context, uint8_t group, uint8_t command, int mode, const uint8_t* parameter,
+                 const uint8_t* code, const uint8_t* extension)
+{
+    uint8_t radioCode[3] = {};
+    if (code != nullptr)
+        std::copy_n(code, 3, radioCode);
+    else if (!ParseRadioCode(context.sensorCode, radioCode))
+        return kLinkNoSensorCode;
+
+    LinkPacket packet;
+    packet.command = CMD_TELEGRAM;
+    packet.length = telegram::kLength;
+    packet.data[telegram::kMode] = mode == kTelegramNoAcknowledge ? 0 : 1;
+    std::copy_n(radioCode, 3, packet.data.begin() + telegram::kCode);
+    packet.data[telegram::kParameter] = parameter != nullptr ? *parameter : 0;
+    packet.data[telegram::kGroup] = group;
+    packet.data[telegram::kCommand] = command;
+    if (extension != nullptr)
+        std::copy_n(extension, telegram::kExtensionLength, packet.data.begin() + telegram::kExtension);
+
+    // Held from the send to the device's answer, so the listen thread cannot take that answer.
+    std::lock_guard lock(context.locks.port);
+    if (const int status = TransactRetry(context, packet, CMD_ACK); Failed(status))
+        return status;
+    if (mode == kTelegramAwaitDevice)
+        return WaitForFrame(context, packet, 2, group, command);
+    return kOk;
+}
+
+} // namespace quillon

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "LinkContext.h"
+#include "LinkPacket.h"
+#include "Status.h"
+
+#include <chrono>
+#include <cstdint>
+
+// The exchanges every job and screen builds on. Each works on the port of the context, reports
+// only a status (0 success, negative failure) and waits only through the context's clock.
+namespace quillon {
+
+inline constexpr int kLinkNoPort = -2;
+inline constexpr int kLinkPortError = -3; // a read failed; the port has been closed
+inline constexpr int kLinkWriteFailed = -4;
+inline constexpr int kLinkTimeout = -5;   // no complete frame in time, or a gap inside one
+inline constexpr int kLinkBadFrame = -6;  // CRC mismatch or a length byte above 251
+inline constexpr int kLinkCancelled = -7;
+inline constexpr int kLinkWrongAnswer = -8;
+inline constexpr int kLinkNoSensorCode = -9;
+
+namespace linktiming {
+using namespace std::chrono_literals;
+inline constexpr Milliseconds kPollPause = 10ms;
+inline constexpr Milliseconds kAnswerDelay = 30ms;   // between sending and the first poll
+inline constexpr Milliseconds kFrameBudget = 500ms;  // for one whole frame
+inline constexpr Milliseconds kFrameGap = 40ms;      // silence inside a frame that ends it (four polls)
+inline constexpr Milliseconds kWaitPause = 50ms;     // between failed receptions of WaitForFrame
+inline constexpr Milliseconds kWaitBudget = 200ms;   // pauses WaitForFrame may spend
+} // namespace linktiming
+
+inline constexpr uint32_t kMaxAttempts = 21;      // of TransactRetry
+inline constexpr std::size_t kDrainChunk = 274;   // bytes per read while draining
+inline constexpr int kMaxDrainReads = 8;          // a flood of bytes cannot hold a drain longer
+
+// Sends the packet and receives one answer into it; the answer's command is not examined.
+// Bytes left over from earlier traffic are thrown away first.
+[[nodiscard]] int Transact(LinkContext& context, LinkPacket& packet);
+
+// Receives one frame into the packet.
+[[nodiscard]] int ReceiveFrame(LinkContext& context, LinkPacket& packet);
+
+// Receives frames until one has data bytes 0, 5 and 6 equal to b0, b5 and b6. Frames that do
+// not match cost nothing; five failed receptions give up. CANCEL ends the wait with success
+// (callers look at CANCEL afterwards); a dead port ends it with failure.
+[[nodiscard]] int WaitForFrame(LinkContext& context, LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6);
+
+// Transact, up to 21 attempts until one gets an answer; that answer must carry `expected`.
+// The caller's packet changes only on success.
+[[nodiscard]] int TransactRetry(LinkContext& context, LinkPacket& packet, uint8_t expected);
+
+// How SendTelegram waits: mode 0 also needs the addressed device's acknowledgement.
+inline constexpr int kTelegramAwaitDevice = 0;
+inline constexpr int kTelegramNoAcknowledge = 1;
+
+// Sends a radio telegram through the central. Null pointers: parameter 0, the context's sensor
+// code as radio code, extension bytes 0. Holds the port lock until the end.
+[[nodiscard]] int SendTelegram(LinkContext& context, uint8_t group, uint8_t command, int mode,
+                               const uint8_t* parameter, const uint8_t* code, const uint8_t* extension);
+
+// The three bytes of a radio code written as hexadecimal pairs ("12 AB 3C"); false when the text
+// does not hold exactly three pairs.
+[[nodiscard]] bool ParseRadioCode(std::string_view text, uint8_t (&code)[3]);
+
+} // namespace quillon

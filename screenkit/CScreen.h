@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ScreenDescription.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+class QPainter;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// One page of the user interface. A screen owns no windows: it borrows pool controls from its
+// host, fills them from its description and the memory images, and answers the events the host
+// routes to it. The operations keep their fixed order; the reserved ones are never called.
+namespace quillon {
+
+class CMyButton;
+class ScreenHost;
+struct LinkPacket;
+
+// What a list, tree or picker reports with an event; the result is set to 0 by the host.
+struct ControlNotice {
+    QWidget* from = nullptr;
+    QTreeWidgetItem* item = nullptr;
+    int column = -1;
+};
+
+inline constexpr int kTabOrderSize = 35;
+inline constexpr int kTabNext = 33;
+inline constexpr int kTabBack = 34;
+inline constexpr uint32_t kScreenClaimed = 0x20;
+
+class CScreen {
+public:
+    explicit CScreen(ScreenHost* host);
+    virtual ~CScreen();
+    CScreen(const CScreen&) = delete;
+    CScreen& operator=(const CScreen&) = delete;
+
+    virtual void PrePaint() {}
+    // Selects the footer frame of this screen; screens that draw more supply their own.
+    virtual void Paint(QPainter& painter);
+    virtual void OnTimer(int /*timerId*/) {}
+    [[nodiscard]] virtual int Create() = 0;
+    virtual void UpdateControls() = 0;
+    virtual void Reserved6() {}
+    virtual void Layout() = 0;
+    virtual intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result);
+    virtual void Reserved9(uint32_t, uint32_t, uint32_t) {}
+    virtual void Reserved10(uint32_t, uint32_t, uint32_t) {}
+    virtual void Reserved11(uint32_t, uint32_t, uint32_t) {}
+    [[nodiscard]] virtual int ClaimControls() = 0;
+    virtual void UpdateContents() = 0;
+    virtual void Reserved14() {}
+    virtual void CommitEdits() {}
+    virtual void OnButton(QWidget* focus) = 0;
+    virtual void OnButtonA(QWidget* /*focus*/) {}
+    virtual void OnComboDoubleClick(QWidget* /*focus*/) {}
+    virtual void OnComboEditChange(QWidget* /*focus*/) {}
+    virtual void OnComboSelChange(QWidget* /*focus*/) {}
+    virtual void OnEditChange(QWidget* /*focus*/) {}
+    virtual void OnDateTimeChange(const ControlNotice& /*notice*/, intptr_t* /*result*/, QWidget* /*focus*/) {}
+    virtual void OnListClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
+    virtual void Reserved24(uint32_t, uint32_t, uint32_t) {}
+    virtual void OnListColumnClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
+    virtual void OnListItemChanging(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
+    virtual void OnListItemChanged(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
+    virtual void OnButtonC(QWidget* /*focus*/) {}
+    virtual void OnTreeClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
+    virtual void OnTreeDoubleClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
+    virtual void OnTreeSelChanged(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
+    virtual void OnTreeItemExpanded(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
+    virtual void OnCustomDraw(const ControlNotice& /*notice*/, intptr_t* /*result*/, QWidget* /*focus*/) {}
+    virtual void OnHScroll(int /*code*/, int /*position*/, QWidget* /*scrollBar*/, QWidget* /*focus*/) {}
+    virtual void Reserved35(uint32_t, uint32_t, uint32_t, uint32_t) {}
+    virtual void Reserved36() {}
+    virtual void SaveViewState() = 0;
+    virtual void RestoreViewState() = 0;
+    virtual void OnFrame(const LinkPacket* /*frame*/) {}
+
+    // Tab and Shift+Tab: the next (previous) enabled, visible entry of the tab order, wrapping.
+    void FocusNext();
+    void FocusPrevious();
+    // Six state bitmaps from bitmap lines 4, 2, 0, 0, 1, 1 of the object.
+    [[nodiscard]] int SetButtonBitmaps(CMyButton& button, int object);
+
+    [[nodiscard]] int ScreenNumber() const { return screenNumber; }
+    [[nodiscard]] uint32_t ScreenFlags() const { return screenFlags; }
+    [[nodiscard]] int FocusIndex() const { return focusIndex; }
+    [[nodiscard]] const ScreenDescription& Description() const { return description; }
+
+protected:
+    // For derived constructors: the number and the description of the screen, read from the
+    // language folder; a missing file leaves an empty description.
+    void LoadDescription(int number, int objectCount);
+    // The shared start of ClaimControls: false without a host; `claimed` when already done.
+    [[nodiscard]] bool BeginClaim(bool& claimed);
+    // The shared end: marks the claim and fills the tab order from entry 0.
+    void FinishClaim(std::initializer_list<QWidget*> tabStops);
+    // Column widths of the screen's lists in the column-width file of its number.
+    void SaveColumnWidths(std::initializer_list<QTreeWidget*> lists) const;
+    void RestoreColumnWidths(std::initializer_list<QTreeWidget*> lists) const;
+
+    ScreenDescription description;
+    uint32_t screenFlags = 0;
+    ScreenHost* dialog = nullptr;
+    int focusIndex = -1;
+    std::array<QPointer<QWidget>, kTabOrderSize> tabOrder{};
+    int screenNumber = 0;
+
+private:
+    [[nodiscard]] bool TryFocus(int index);
+};
+
+} // namespace quillon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QEvent>
+
+#include <cstdint>
+
+class QWidget;
+
+// The private control messages of the own controls travel as one custom event type instead of
+// window messages; the numbers stay those the screens and groups send.
+namespace quillon {
+
+inline constexpr uint32_t kCtlEnable = 65537; // wParam: enable (non-zero) or disable
+inline constexpr uint32_t kCtlShow = 65538;   // wParam: show command (0 hides)
+inline constexpr uint32_t kCtlCheck = 65539;  // wParam: checked (non-zero) or unchecked
+inline constexpr uint32_t kCtlRedraw = 65540; // wParam: erase flag, only sent by groups
+
+class ControlMessageEvent : public QEvent {
+public:
+    ControlMessageEvent(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+    [[nodiscard]] static QEvent::Type EventType();
+
+    [[nodiscard]] uint32_t Message() const { return message_; }
+    [[nodiscard]] uintptr_t WParam() const { return wParam_; }
+    [[nodiscard]] intptr_t LParam() const { return lParam_; }
+
+private:
+    uint32_t message_;
+    uintptr_t wParam_;
+    intptr_t lParam_;
+};
+
+// Queues the message for the widget; the event loop hands it over later.
+void PostControlMessage(QWidget* target, uint32_t message, uintptr_t wParam, intptr_t lParam);
+// Delivers the message at once; true when the widget handled it.
+bool SendControlMessage(QWidget* target, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+} // namespace quillon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MessageTarget.h"
+
+#include <string>
+
+class QWidget;
+
+// What a screen needs from the main dialog, so screens can be built and tested without it.
+// Post() queues one of the private messages (update controls, redraw, state changed, go to
+// screen, enter mode) for the dialog's message loop.
+namespace quillon {
+
+class CMyStatic;
+class ImageStrip;
+struct ControlPools;
+
+class ScreenHost : public MessageTarget {
+public:
+    [[nodiscard]] virtual ControlPools& Pools() = 0;
+    // Folders in the program's Windows form, normalised.
+    [[nodiscard]] virtual const std::string& ProgramFolder() const = 0;
+    [[nodiscard]] virtual const std::string& LanguageFolder() const = 0;
+    [[nodiscard]] virtual const std::string& ColumnWidthFolder() const = 0;
+    [[nodiscard]] virtual QWidget* NextButton() = 0;
+    [[nodiscard]] virtual QWidget* BackButton() = 0;
+    // which = 0: the first heading line, otherwise the second.
+    [[nodiscard]] virtual CMyStatic* Heading(int which) = 0;
+    // The footer strip whose frame shows which screen is active; may be null.
+    [[nodiscard]] virtual ImageStrip* FooterImage() = 0;
+};
+
+} // namespace quillon
