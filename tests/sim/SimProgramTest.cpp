@@ -1,5 +1,6 @@
 #include "LinkPacket.h"
 #include "SimHexFile.h"
+#include "SimProcess.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,78 +17,13 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 // The quillon-sim program as users start it, in real time on a pseudo-terminal.
 namespace quillon::test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr const char* kProgram = QUILLON_BIN_DIR "/quillon-sim";
+constexpr const char* kProgram = kSimProgram;
 constexpr int kPatienceMs = 5000; // generous: only a hung program takes this long
-
-// A started quillon-sim with its stdout on a pipe; stopped with SIGTERM when it goes.
-class SimProcess {
-public:
-    explicit SimProcess(std::vector<std::string> arguments)
-    {
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        arguments.insert(arguments.begin(), kProgram);
-        std::vector<char*> argv;
-        for (std::string& a : arguments)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, kProgram, &actions, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        stdout_ = out[0];
-    }
-    ~SimProcess()
-    {
-        (void)Stop();
-        if (stdout_ >= 0)
-            ::close(stdout_);
-    }
-
-    // The next line the program prints, or empty when none comes in time.
-    std::string ReadLine()
-    {
-        std::string line;
-        char c = 0;
-        while (pid_ > 0) {
-            pollfd fd{stdout_, POLLIN, 0};
-            if (::poll(&fd, 1, kPatienceMs) <= 0 || ::read(stdout_, &c, 1) != 1)
-                return {};
-            if (c == '\n')
-                return line;
-            line += c;
-        }
-        return line;
-    }
-
-    // SIGTERM and the exit status (-1 when it did not end normally).
-    int Stop()
-    {
-        if (pid_ <= 0)
-            return -1;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int stdout_ = -1;
-};
 
 int RunToEnd(const std::vector<std::string>& arguments)
 {
