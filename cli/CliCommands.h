@@ -20,5 +20,10 @@ int CheckData(const Arguments& arguments);
 int Port(const Arguments& arguments);
 int Info(const Arguments& arguments);
 int Dump(const Arguments& arguments);
+int Read(const Arguments& arguments);
+int Write(const Arguments& arguments);
+int Firmware(const Arguments& arguments);
+int SensorRead(const Arguments& arguments);
+int SensorWrite(const Arguments& arguments);
 
 } // namespace quillon::cli

@@ -17,6 +17,19 @@ constexpr Command kCommands[] = {
     {"info", "FILE", "revision, header bytes, devices in use and languages of a .hex or .uwshex file", &Info},
     {"dump", "FILE", "readable listing of the settings, devices, times, groups and names of an image file",
      &Dump},
+    {"read", "[--port PATH] -o OUT.hex",
+     "read the central unit (--port: that terminal, else the adapter as the program finds it) and save it ported "
+     "to revision 14",
+     &Read},
+    {"write", "[--port PATH] IN.hex [--all | --ranges] [--no-backup]",
+     "write a central unit file: the whole image or the fast-read ranges (default); first reads the central into "
+     "IN-backup-DATE-TIME.hex unless --no-backup",
+     &Write},
+    {"firmware", "[--port PATH] FILE.hex", "update the central unit's program from an Intel-HEX file", &Firmware},
+    {"sensor-read", "[--port PATH] --sensor \"69 0A 1B\" [--uwscmd] -o OUT.uwshex",
+     "read the environment sensor through the central and save its image", &SensorRead},
+    {"sensor-write", "[--port PATH] --sensor \"69 0A 1B\" IN.uwshex", "write a sensor image file to the sensor",
+     &SensorWrite},
 };
 
 void PrintUsage(std::FILE* out)

@@ -2,7 +2,13 @@
 
 #include "ListenThread.h"
 
+#include <chrono>
+
 namespace quillon {
+
+namespace {
+constexpr int kFinishingWaits = 200;
+} // namespace
 
 ListenThreadRunner::~ListenThreadRunner()
 {
@@ -11,6 +17,10 @@ ListenThreadRunner::~ListenThreadRunner()
 
 void ListenThreadRunner::Start()
 {
+    // A run posts its restart message just before it ends: a Start() answering that message
+    // gives it a moment to finish instead of being taken for a second start.
+    for (int i = 0; i < kFinishingWaits && running_.load() && !context_.IsSet(LISTENING); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (running_.exchange(true))
         return;
     if (thread_.joinable())

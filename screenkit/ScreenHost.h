@@ -28,6 +28,10 @@ public:
     [[nodiscard]] virtual CMyStatic* Heading(int which) = 0;
     // The footer strip whose frame shows which screen is active; may be null.
     [[nodiscard]] virtual ImageStrip* FooterImage() = 0;
+    // Timers 0..9 of the main window; their ticks reach the active screen's OnTimer. Starting a
+    // running timer restarts it with the new period.
+    virtual void SetTimer(int /*id*/, int /*periodMs*/) {}
+    virtual void KillTimer(int /*id*/) {}
 };
 
 } // namespace quillon

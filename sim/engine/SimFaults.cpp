@@ -39,6 +39,13 @@ std::string_view FaultKindName(FaultKind kind)
 std::optional<FaultSpec> ParseFaultSpec(std::string_view text)
 {
     FaultSpec spec;
+    if (const auto percent = text.find('%'); percent != std::string_view::npos) {
+        const auto every = ParseNumber(text.substr(percent + 1));
+        if (!every || *every == 0)
+            return std::nullopt;
+        spec.every = *every;
+        text = text.substr(0, percent);
+    }
     if (const auto at = text.find('@'); at != std::string_view::npos) {
         const auto frames = ParseNumber(text.substr(at + 1));
         if (!frames || *frames == 0)
@@ -75,6 +82,15 @@ void SimFaults::Set(FaultKind kind, int frames, int value)
     state.value = value;
 }
 
+void SimFaults::SetPeriodic(FaultKind kind, int every, int value)
+{
+    State& state = states_[static_cast<std::size_t>(kind)];
+    state = State{};
+    state.remaining = kAllFrames;
+    state.value = value;
+    state.every = every < 1 ? 1 : every;
+}
+
 void SimFaults::Clear(FaultKind kind)
 {
     states_[static_cast<std::size_t>(kind)] = State{};
@@ -99,6 +115,8 @@ std::optional<int> SimFaults::Take(FaultKind kind)
 {
     State& state = states_[static_cast<std::size_t>(kind)];
     if (state.remaining == 0)
+        return std::nullopt;
+    if (state.every > 0 && ++state.seen % state.every != 0)
         return std::nullopt;
     if (state.remaining > 0)
         --state.remaining;

@@ -23,10 +23,11 @@ struct FaultSpec {
     FaultKind kind = FaultKind::Silence;
     int value = 0;
     int frames = -1; // -1: all frames from now on
+    int every = 0;   // above 0: only every n-th frame is hit, for ever
 };
 
 // Parses "silence", "wrong-command", "bad-crc", "split:GAP", "late:MS", "flood:N", each optionally
-// followed by "@N" to hit only the next N frames.
+// followed by "@N" to hit only the next N frames, or by "%N" to hit every N-th frame for ever.
 [[nodiscard]] std::optional<FaultSpec> ParseFaultSpec(std::string_view text);
 [[nodiscard]] std::string_view FaultKindName(FaultKind kind);
 
@@ -37,7 +38,15 @@ public:
     static constexpr int kAllFrames = -1;
 
     void Set(FaultKind kind, int frames = kAllFrames, int value = 0);
-    void Apply(const FaultSpec& spec) { Set(spec.kind, spec.frames, spec.value); }
+    // Hits every n-th frame from now on (the n-th, the 2n-th, ...).
+    void SetPeriodic(FaultKind kind, int every, int value = 0);
+    void Apply(const FaultSpec& spec)
+    {
+        if (spec.every > 0)
+            SetPeriodic(spec.kind, spec.every, spec.value);
+        else
+            Set(spec.kind, spec.frames, spec.value);
+    }
     void Clear(FaultKind kind);
     void ClearAll();
     [[nodiscard]] bool IsActive(FaultKind kind) const;
@@ -53,6 +62,8 @@ private:
     struct State {
         int remaining = 0; // 0 off, -1 all, else frames left
         int value = 0;
+        int every = 0; // periodic faults: period, and frames seen so far
+        int seen = 0;
     };
     std::array<State, kFaultKindCount> states_{};
     std::size_t splitPieceBytes_ = 3;

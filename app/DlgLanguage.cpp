@@ -1,0 +1,61 @@
+#include "CQuillonDlg.h"
+
+#include "CMyButton.h"
+#include "MessageTexts.h"
+#include "Paths.h"
+#include "StartIni.h"
+
+#include <mutex>
+
+// The user-interface language: chosen on the start page, kept in "StartIni.dat".
+namespace quillon {
+
+namespace {
+
+constexpr int kCommonTextsNumber = 0;
+constexpr int kCommonTextsObjects = 15;
+constexpr int kLanguageNamesObject = 5;
+constexpr int kMessageTextsObject = 3;
+
+} // namespace
+
+void CQuillonDlg::LoadStartLanguage()
+{
+    StartIniRead read = ReadStartIni(JoinPath(sharedDataFolder, kStartIniName));
+    if (!read.opened)
+        read = ReadStartIni(JoinPath(programFolder, kStartIniName));
+    if (!read.opened)
+        return;
+    // The port lock keeps the link threads from reporting while the language changes.
+    std::lock_guard lock(link.Context().locks.port);
+    const uint32_t index = read.index.value_or(static_cast<uint32_t>(languageIndex));
+    if (index < kLanguageCount)
+        SelectLanguage(static_cast<int>(index));
+}
+
+void CQuillonDlg::SelectLanguage(int index)
+{
+    if (index < 0 || index >= kLanguageCount)
+        return;
+    languageIndex = index;
+    languageFolder = NormalizePath(JoinPath(programFolder, "LoaderDaten\\Screen\\") + "\\" +
+                                   mainLayout.GetText(kLanguageNamesObject, index));
+    static_cast<void>(commonTexts.Load(languageFolder, kCommonTextsNumber, kCommonTextsObjects));
+    for (CMyButton* button : workAreaButtons)
+        button->setEnabled(true);
+    // The language buttons behave as one radio group.
+    for (int k = 0; k < kLanguageCount; ++k)
+        LanguageButton(k)->SetCheck(k == index);
+    RegisterStartTooltips();
+    auto& texts = MessageTexts();
+    for (int entry = 0; entry < kMessageTextCount; ++entry)
+        texts[static_cast<std::size_t>(entry)] = commonTexts.GetText(kMessageTextsObject, entry);
+    update();
+}
+
+void CQuillonDlg::SaveStartLanguage()
+{
+    WriteStartIni(JoinPath(sharedDataFolder, kStartIniName), static_cast<uint32_t>(languageIndex));
+}
+
+} // namespace quillon

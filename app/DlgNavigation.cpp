@@ -1,0 +1,139 @@
+#include "CQuillonDlg.h"
+
+#include "CMyButton.h"
+#include "CMyStatic.h"
+#include "DisplayText.h"
+#include "ScreenMessages.h"
+
+// Which screen is active, and how the user moves between screens and work areas.
+namespace quillon {
+
+namespace {
+
+// Tab targets per work area.
+constexpr std::array<std::array<int, kTabCount>, kWorkAreaCount> kTabTargets{{
+    {1, 2, 3, 5, 6, 8},
+    {9, 10, 12, 16, 17, 18},
+    {19, 20, 21, 22, 23, 24},
+}};
+constexpr std::array<int, kWorkAreaCount> kFirstScreenOfArea{1, 9, 19};
+constexpr std::array<int, kWorkAreaCount> kFirstTabTooltip{2, 8, 14};
+
+int AreaOf(int screenNumber)
+{
+    return screenNumber >= 19 ? 2 : screenNumber >= 9 ? 1 : 0;
+}
+
+} // namespace
+
+int CQuillonDlg::SwitchToScreen(int number, Fallback fallback)
+{
+    int previous = number;
+    if (activeScreen) {
+        previous = activeScreen->ScreenNumber();
+        if (previous == number)
+            return 0;
+        activeScreen->SaveViewState();
+    }
+    DestroyActiveScreen();
+
+    std::unique_ptr<CScreen> screen = screenFactory ? screenFactory(number, *this) : nullptr;
+    if (!screen)
+        return -1;
+    activeScreen = std::move(screen);
+    if (activeScreen->Create() < 0) {
+        if (fallback == Fallback::Yes)
+            return -1; // the failed screen stays, as the caller asked for no further fallback
+        DestroyActiveScreen();
+        SetPoolState(true, true, false, false);
+        return SwitchToScreen(previous, Fallback::Yes);
+    }
+    activeScreen->RestoreViewState();
+    previousScreen = previous;
+    if (fallback == Fallback::Yes)
+        fallbackScreen = previous;
+    Post(MSG_REDRAW, 1, 0);
+    activeScreen->UpdateControls();
+    return 0;
+}
+
+void CQuillonDlg::DestroyActiveScreen()
+{
+    if (activeScreen) {
+        for (int id = 0; id < kTimerCount; ++id)
+            KillTimer(id);
+        activeScreen.reset();
+    }
+    heading1->hide();
+    ResetPoolControls();
+}
+
+int CQuillonDlg::EnterMode(int area, int screen)
+{
+    if (area < 0 || area >= kWorkAreaCount)
+        return -1;
+    for (CMyButton* button : languageButtons)
+        button->hide();
+    for (CMyButton* button : workAreaButtons)
+        button->hide();
+    backButton->show();
+    nextButton->show();
+    const int target = screen != 0 ? screen : kFirstScreenOfArea[static_cast<std::size_t>(area)];
+    if (SwitchToScreen(target, Fallback::No) < 0) {
+        if (!activeScreen)
+            ShowStartPage(); // no screen came up: the start page stays usable
+        return -1;
+    }
+    const int first = kFirstTabTooltip[static_cast<std::size_t>(area)];
+    for (int k = 0; k < kTabCount; ++k)
+        TabButton(k)->setToolTip(FromCp1252(commonTexts.GetText(2, first + k)));
+    return 0;
+}
+
+void CQuillonDlg::ShowStartPage()
+{
+    LayoutLanguageButtons();
+    for (int k = 0; k < kWorkAreaCount; ++k)
+        WorkAreaButton(k)->setVisible(k < ((stateFlags & 0x00800000) ? 3 : 2));
+    backButton->hide();
+    nextButton->hide();
+    update();
+}
+
+void CQuillonDlg::OnTabButton(int k)
+{
+    for (int i = 0; i < kTabCount; ++i)
+        TabButton(i)->SetCheck(i == k);
+    int area = 0;
+    if (activeScreen) {
+        activeScreen->CommitEdits();
+        area = AreaOf(activeScreen->ScreenNumber());
+    }
+    static_cast<void>(SwitchToScreen(kTabTargets[static_cast<std::size_t>(area)][static_cast<std::size_t>(k)],
+                                     Fallback::No));
+}
+
+void CQuillonDlg::OnLanguageButton(int k)
+{
+    for (int i = 0; i < kLanguageCount; ++i)
+        LanguageButton(i)->SetCheck(i == k);
+    SelectLanguage(k);
+}
+
+void CQuillonDlg::OnRouteButton(CMyButton* button)
+{
+    if (activeScreen) {
+        activeScreen->OnButton(button);
+        return;
+    }
+    for (int k = 0; k < kWorkAreaCount; ++k) {
+        if (button == WorkAreaButton(k)) {
+            // The language in use becomes the start language before the first screen appears.
+            SaveStartLanguage();
+            static_cast<void>(EnterMode(k, 0));
+            return;
+        }
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,171 @@
+#include "CQuillonDlg.h"
+
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMySliderCtrl.h"
+#include "CMyStatic.h"
+#include "FontTable.h"
+#include "Paths.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+// The pools: created once, hidden, lent to the active screen and reset when it goes.
+namespace quillon {
+
+namespace {
+
+constexpr int kButtonPoolSize = 20;
+constexpr uint32_t kPoolTransparency = 0x50FF00FF;
+constexpr uint32_t kPoolImageFlags = 0x72;
+
+// The control id becomes the object name, which names the control in traces and tests.
+template <class Control>
+void Fill(QWidget* parent, ControlPool<Control>& pool, int firstId, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto* control = new Control(parent);
+        control->setObjectName(QString::number(firstId + i));
+        control->hide();
+        control->setGeometry(0, 0, 0, 0);
+        pool.Add(control);
+    }
+}
+
+void ResetCommon(QWidget* control)
+{
+    control->hide();
+    control->setGeometry(0, 0, 0, 0);
+    control->setFont(GetFont(kDefaultFontSlot));
+    control->setToolTip({});
+}
+
+void ResetButton(CMyButton* button, uint32_t style, uint32_t layout, bool keepCheck)
+{
+    const bool checked = button->IsChecked();
+    ResetCommon(button);
+    button->Reset();
+    button->setText({});
+    button->SetStyle(style);
+    button->SetLayout(layout);
+    button->SetTransparentColour(kPoolTransparency);
+    button->SetImageDrawFlags(kPoolImageFlags);
+    button->SetCheck(keepCheck && checked);
+}
+
+void ResetList(QTreeWidget* list)
+{
+    ResetCommon(list);
+    list->clear();
+    list->setColumnCount(0);
+    list->setHeaderLabels({});
+}
+
+} // namespace
+
+void CQuillonDlg::CreatePools()
+{
+    Fill(this, pools.buttonsA, 2001, kButtonPoolSize);
+    Fill(this, pools.buttonsB, 2101, kButtonPoolSize);
+    Fill(this, pools.buttonsC, 2201, kButtonPoolSize);
+    Fill(this, pools.edits, 2401, 10);
+    Fill(this, pools.texts, 2501, 20);
+    Fill(this, pools.lists, 2601, 3);
+    Fill(this, pools.tree, 2701, 1);
+    Fill(this, pools.combos, 2801, 10);
+    Fill(this, pools.sliders, 3001, 5);
+    Fill(this, pools.progressBars, 3201, 2);
+    Fill(this, pools.dateTimes, 3301, 5);
+    for (QTreeWidget* list : pools.lists.Elements()) {
+        list->setRootIsDecorated(false);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->header()->setSectionsClickable(true);
+    }
+    for (QTreeWidget* tree : pools.tree.Elements()) {
+        tree->setHeaderHidden(true);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    for (CMySliderCtrl* slider : pools.sliders.Elements())
+        slider->setOrientation(Qt::Horizontal);
+    for (QTimeEdit* picker : pools.dateTimes.Elements())
+        picker->setDisplayFormat(QStringLiteral("H:mm"));
+}
+
+void CQuillonDlg::ResetPoolControls()
+{
+    for (CMyButton* button : pools.buttonsA.Elements())
+        ResetButton(button, 0x01808019, 0xC4082020, false);
+    for (CMyButton* button : pools.buttonsB.Elements())
+        ResetButton(button, 0x44004019, 0xC4208022, true);
+    const std::array<std::string, 6> poolC{LayoutPath(9, 0), LayoutPath(9, 1), LayoutPath(9, 2),
+                                           LayoutPath(9, 2), LayoutPath(9, 0), LayoutPath(9, 1)};
+    for (CMyButton* button : pools.buttonsC.Elements()) {
+        ResetButton(button, 0x45200019, 0xC4082020, true);
+        static_cast<void>(button->SetBitmaps(poolC));
+    }
+    for (QLineEdit* edit : pools.edits.Elements()) {
+        ResetCommon(edit);
+        edit->clear();
+    }
+    for (CMyStatic* text : pools.texts.Elements()) {
+        ResetCommon(text);
+        text->Reset();
+        text->SetText({});
+        text->SetStyle(kTextPoolStyle);
+    }
+    for (QTreeWidget* list : pools.lists.Elements())
+        ResetList(list);
+    for (QTreeWidget* tree : pools.tree.Elements()) {
+        ResetCommon(tree);
+        tree->clear();
+    }
+    for (QComboBox* combo : pools.combos.Elements()) {
+        ResetCommon(combo);
+        combo->clear();
+    }
+    for (CMySliderCtrl* slider : pools.sliders.Elements()) {
+        ResetCommon(slider);
+        slider->Reset();
+    }
+    for (CMyProgressCtrl* bar : pools.progressBars.Elements()) {
+        ResetCommon(bar);
+        bar->Reset();
+    }
+    for (QTimeEdit* picker : pools.dateTimes.Elements())
+        ResetCommon(picker);
+}
+
+void CQuillonDlg::SetPoolState(bool showFlag, bool enableFlag, bool show, bool enable)
+{
+    const auto enableAll = [this, enable] {
+        auto apply = [enable](const auto& pool) {
+            for (QWidget* control : pool.Elements())
+                control->setEnabled(enable);
+        };
+        apply(pools.buttonsA), apply(pools.buttonsB), apply(pools.buttonsC), apply(pools.edits);
+        for (CMyStatic* text : pools.texts.Elements())
+            text->Enable(enable);
+        apply(pools.lists), apply(pools.tree), apply(pools.combos), apply(pools.sliders);
+        apply(pools.progressBars), apply(pools.dateTimes);
+    };
+    // Controls are enabled before they appear and disabled after they vanish.
+    if (show && enableFlag)
+        enableAll();
+    if (showFlag) {
+        auto apply = [show](const auto& pool) {
+            for (QWidget* control : pool.Elements())
+                control->setVisible(show);
+        };
+        apply(pools.buttonsA), apply(pools.buttonsB), apply(pools.buttonsC), apply(pools.edits);
+        apply(pools.texts), apply(pools.lists), apply(pools.tree), apply(pools.combos);
+        apply(pools.sliders), apply(pools.progressBars);
+    }
+    if (!show && enableFlag)
+        enableAll();
+}
+
+} // namespace quillon

@@ -1,0 +1,186 @@
+#include "JobCommandSupport.h"
+
+#include "ConsoleMessageSink.h"
+#include "Folders.h"
+#include "LinkMessages.h"
+#include "Status.h"
+#include "TerminalProgress.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace quillon::cli {
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void OnInterrupt(int)
+{
+    interrupted = true;
+}
+
+// The job's boxes on stderr, each on a line of its own below the progress bar.
+class BarAwareSink : public MessageSink {
+public:
+    explicit BarAwareSink(TerminalProgress& bar) : bar_(bar) {}
+    MessageAnswer Show(const Message& message) override
+    {
+        bar_.Finish();
+        return console_.Show(message);
+    }
+
+private:
+    TerminalProgress& bar_;
+    ConsoleMessageSink console_;
+};
+
+} // namespace
+
+// The window messages of the job, kept for the command to look at.
+class CliLink::Queue : public MessageTarget {
+public:
+    void Post(uint32_t message, uintptr_t, intptr_t) override
+    {
+        std::lock_guard lock(mutex_);
+        messages_.push_back(message);
+    }
+    [[nodiscard]] bool Succeeded()
+    {
+        std::lock_guard lock(mutex_);
+        return std::any_of(messages_.begin(), messages_.end(), [](uint32_t m) {
+            return m == MSG_JOB_DONE || m == MSG_SENSOR_JOB_DONE;
+        }) && std::none_of(messages_.begin(), messages_.end(), [](uint32_t m) { return m == MSG_JOB_FAILED; });
+    }
+    void Clear()
+    {
+        std::lock_guard lock(mutex_);
+        messages_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<uint32_t> messages_;
+};
+
+bool TakePortOption(Arguments& arguments, std::string& port)
+{
+    bool ok = true;
+    port = TakeValueOption(arguments, "--port", ok).value_or("");
+    if (!ok)
+        std::fprintf(stderr, "quillon-cli: --port needs a path\n");
+    return ok;
+}
+
+std::optional<std::string> TakeValueOption(Arguments& arguments, const std::string& name, bool& ok)
+{
+    const auto it = std::find(arguments.begin(), arguments.end(), name);
+    if (it == arguments.end())
+        return std::nullopt;
+    if (it + 1 == arguments.end()) {
+        ok = false;
+        arguments.erase(it);
+        return std::nullopt;
+    }
+    std::string value = *(it + 1);
+    arguments.erase(it, it + 2);
+    return value;
+}
+
+bool TakeFlag(Arguments& arguments, const std::string& name)
+{
+    const auto it = std::find(arguments.begin(), arguments.end(), name);
+    if (it == arguments.end())
+        return false;
+    arguments.erase(it);
+    return true;
+}
+
+bool LoadShippedData(CSpeicherManager& manager)
+{
+    if (Failed(manager.LoadAtStartup(GetFolder(FolderKind::Program)))) {
+        std::fprintf(stderr, "quillon-cli: the data folder beside the program could not be loaded\n");
+        return false;
+    }
+    return true;
+}
+
+CliLink::CliLink() : queue_(std::make_unique<Queue>())
+{
+    (void)link_.Init(queue_.get());
+    struct sigaction action{};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+CliLink::~CliLink() = default;
+
+bool CliLink::Connect(const std::string& port)
+{
+    if (!port.empty()) {
+        if (Succeeded(link_.OpenPort(queue_.get(), port))) {
+            link_.Context().SetFlags(PORT_OPEN);
+            return true;
+        }
+        std::fprintf(stderr, "quillon-cli: no central answers on %s\n", port.c_str());
+        return false;
+    }
+    if (Succeeded(link_.FindAdapter()))
+        return true;
+    std::fprintf(stderr, "quillon-cli: no central found (adapters and QUILLON_PORTS)\n");
+    return false;
+}
+
+bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressScale scale,
+                     const std::function<int(LinkContext&)>& job)
+{
+    LinkContext& context = link_.Context();
+    queue_->Clear();
+    context.jobKind = kind;
+    context.jobMask = mask;
+    TerminalProgress bar(title, scale == ProgressScale::Address ? 0x10000 : 100);
+    BarAwareSink sink(bar);
+    ScopedMessageSink scopedSink(sink);
+    std::atomic<bool> finished{false};
+    // The job runs as the window would run it; this thread only watches it.
+    std::thread worker([&] {
+        (void)job(context);
+        finished = true;
+    });
+    while (!finished) {
+        if (interrupted && !context.Cancelled())
+            context.SetFlags(CANCEL);
+        bar.Show(context.progress.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    worker.join();
+    bar.Finish();
+    if (context.Cancelled()) {
+        std::fprintf(stderr, "quillon-cli: interrupted\n");
+        return false;
+    }
+    return queue_->Succeeded();
+}
+
+std::string BackupPathFor(const std::string& nativePath)
+{
+    const std::filesystem::path path(nativePath);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "-backup-%Y%m%d-%H%M%S", &local);
+    return (path.parent_path() / (path.stem().string() + stamp + ".hex")).string();
+}
+
+} // namespace quillon::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CDeviceLink.h"
+#include "CSpeicherManager.h"
+#include "CliCommands.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the transfer commands share: the --port option, the link to the central, and running one
+// job on a thread of its own while the terminal shows its progress.
+namespace quillon::cli {
+
+// Takes "--port PATH" out of the arguments; false (with a message) when PATH is missing.
+[[nodiscard]] bool TakePortOption(Arguments& arguments, std::string& port);
+// Takes "NAME VALUE" out of the arguments; empty when absent, nothing when VALUE is missing.
+[[nodiscard]] std::optional<std::string> TakeValueOption(Arguments& arguments, const std::string& name, bool& ok);
+// Takes a flag out of the arguments; true when it was there.
+[[nodiscard]] bool TakeFlag(Arguments& arguments, const std::string& name);
+
+// Loads the data folder beside the program, as the program does at start-up; prints why it failed.
+[[nodiscard]] bool LoadShippedData(CSpeicherManager& manager);
+
+// How the progress value of a job reads: an address of the 64 KiB memory, or a percentage.
+enum class ProgressScale { Address, Percent };
+
+// The link of one command: the named port opened and probed, or the adapter found as the program
+// finds it. Ctrl-C sets CANCEL in its context.
+class CliLink {
+public:
+    CliLink();
+    ~CliLink();
+    CliLink(const CliLink&) = delete;
+    CliLink& operator=(const CliLink&) = delete;
+
+    // Prints why when no central answers.
+    [[nodiscard]] bool Connect(const std::string& port);
+    [[nodiscard]] LinkContext& Context() { return link_.Context(); }
+
+    // Runs the job on its own thread with the given job kind and mask, shows its progress on the
+    // terminal and returns true when the job reported success.
+    [[nodiscard]] bool RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressScale scale,
+                              const std::function<int(LinkContext&)>& job);
+
+private:
+    class Queue;
+    std::unique_ptr<Queue> queue_;
+    CDeviceLink link_;
+};
+
+// The file's folder and name with "-backup-YYYYMMDD-HHMMSS" before the extension.
+[[nodiscard]] std::string BackupPathFor(const std::string& nativePath);
+
+} // namespace quillon::cli

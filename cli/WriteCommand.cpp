@@ -1,0 +1,64 @@
+#include "CliCommands.h"
+
+#include "ImageFileSupport.h"
+#include "JobCommandSupport.h"
+#include "LinkJobs.h"
+#include "Paths.h"
+#include "Status.h"
+
+#include <cstdio>
+
+namespace quillon::cli {
+namespace {
+
+// Reads the central into a time-stamped file beside the input before anything is written.
+bool SaveBackup(CliLink& link, const std::string& input)
+{
+    CSpeicherManager manager;
+    if (!LoadShippedData(manager))
+        return false;
+    if (!link.RunJob("backup", JOB_READ, JOB_READ, ProgressScale::Address,
+                     [&manager](LinkContext& context) { return ReadAllThread(context, manager); }))
+        return false;
+    const std::string backup = BackupPathFor(input);
+    if (Failed(manager.SaveHex(FromNativePath(backup), nullptr))) {
+        std::fprintf(stderr, "quillon-cli: the backup \"%s\" could not be written\n", backup.c_str());
+        return false;
+    }
+    std::printf("backup: %s\n", backup.c_str());
+    return true;
+}
+
+} // namespace
+
+int Write(const Arguments& arguments)
+{
+    Arguments rest = arguments;
+    std::string port;
+    const bool ok = TakePortOption(rest, port);
+    const bool all = TakeFlag(rest, "--all");
+    const bool ranges = TakeFlag(rest, "--ranges");
+    const bool noBackup = TakeFlag(rest, "--no-backup");
+    if (!ok || rest.size() != 1 || (all && ranges) || KindOfImageFile(rest[0]) != ImageKind::Central) {
+        std::fprintf(stderr, "usage: quillon-cli write [--port PATH] IN.hex [--all | --ranges] [--no-backup]\n");
+        return 2;
+    }
+    const std::string input = rest[0];
+    CliLink link;
+    if (!link.Connect(port))
+        return 1;
+    if (!noBackup && !SaveBackup(link, input))
+        return 1;
+    CSpeicherManager manager;
+    if (Failed(LoadImageFile(manager, input, ImageKind::Central)))
+        return 1;
+    link.Context().ClearFlags(WRITE_ALL | WRITE_RANGES);
+    link.Context().SetFlags(all ? WRITE_ALL : WRITE_RANGES);
+    if (!link.RunJob("write", JOB_WRITE, JOB_WRITE, ProgressScale::Address,
+                     [&manager](LinkContext& context) { return WriteThread(context, manager); }))
+        return 1;
+    std::printf("written: %s\n", input.c_str());
+    return 0;
+}
+
+} // namespace quillon::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The firmware file as the firmware job reads it: pieces of at most 489 characters up to a line
+// end, and whether a piece was ended by the end of the file instead of a line end. Reading past
+// the end gives an empty piece.
+namespace quillon {
+
+class FirmwareFile {
+public:
+    // A program path ("LoaderDaten\\FB.hex"), read whole: firmware files are small.
+    // A program path, read whole: firmware files are small.
+    [[nodiscard]] bool Open(std::string_view path);
+    // The next piece without its line ending; `reachedEnd` tells that no line end followed it.
+    void Next(std::string& piece, bool& reachedEnd);
+
+private:
+    std::string text_;
+    std::size_t position_ = 0;
+};
+
+} // namespace quillon

@@ -1,0 +1,176 @@
+#include "FirmwareFile.h"
+#include "HexRecord.h"
+#include "JobRun.h"
+#include "LineReader.h"
+#include "LinkExchange.h"
+#include "LinkJobs.h"
+#include "LinkMessages.h"
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kBeginAttempts = 6;
+constexpr uint32_t kSendAttempts = 51;
+constexpr int kReportAttempts = 20;
+constexpr const char* kParseFault = "Fehler beim Verarbeiten der Hex-Datei";
+constexpr const char* kSegmentFault = "Fehler beim Verarbeiten der Hex-Datei\nSegment Adresse";
+
+enum class Step { Ok, Quiet, Failed, Finished };
+
+// Firmware errors show their box first, then report the failure.
+Step Fail(JobRun& run, Message box)
+{
+    run.FailBoxFirst(std::move(box));
+    return Step::Failed;
+}
+
+// The text after the first ":" with any "//" comment removed.
+std::string_view CleanLine(std::string_view line)
+{
+    line = CutComment(line);
+    const std::size_t colon = line.find(':');
+    return colon == std::string_view::npos ? line : line.substr(colon + 1);
+}
+
+Step Exchange(LinkContext& context, JobRun& run, const LinkPacket& request, uint32_t attempts,
+              uint8_t expected, const char* transferError, const char* answerError)
+{
+    context.retryCounter = 0;
+    for (;;) {
+        if (context.Cancelled())
+            return Step::Quiet;
+        LinkPacket answer = request;
+        if (Succeeded(Transact(context, answer))) {
+            if (answer.command != expected)
+                return Fail(run, JobErrorBox(answerError));
+            return Step::Ok;
+        }
+        if (++context.retryCounter >= attempts)
+            return Fail(run, JobErrorBox(transferError));
+        if (!JobPause(context, 200ms))
+            return Step::Quiet;
+    }
+}
+
+Step SendRecord(LinkContext& context, JobRun& run, const HexRecord& record)
+{
+    LinkPacket packet;
+    if (record.type == kHexData) {
+        packet.command = CMD_WRITE_MEM;
+        packet.length = static_cast<uint8_t>(record.count + 3);
+        packet.data[0] = static_cast<uint8_t>(record.address >> 8);
+        packet.data[1] = static_cast<uint8_t>(record.address & 0xFF);
+        packet.data[2] = MEM_PROGRAM;
+        std::copy_n(record.data.begin(), record.count, packet.data.begin() + 3);
+    } else {
+        packet.command = CMD_FIRMWARE_END;
+    }
+    const Step step = Exchange(context, run, packet, kSendAttempts, CMD_ACK, "Fehler bei Datenübertragung.\n\nCode: 40",
+                               "Fehler bei Kommunikation.\n\nCode: 01");
+    if (step != Step::Ok)
+        return step;
+    return JobPause(context, 10ms) ? Step::Ok : Step::Quiet;
+}
+
+// One line of the file: checked, and sent when it is a data or end record.
+Step HandleLine(LinkContext& context, JobRun& run, FirmwareFile& file)
+{
+    std::string line;
+    bool reachedEnd = false;
+    file.Next(line, reachedEnd);
+    HexRecord record;
+    if (Failed(ParseHexLine(CleanLine(line), record)))
+        return Fail(run, JobPlainBox(kParseFault));
+    bool endMark = false;
+    switch (record.type) {
+    case kHexData:
+        context.progress = record.address;
+        break;
+    case kHexEndOfFile:
+        endMark = record.count == 0 && record.address == 0 && record.checksum == 0xFF;
+        break;
+    case kHexSegmentAddress:
+    case kHexLinearAddress:
+        // Accepted only as the zero record; the value is never applied, so data records keep
+        // their own 16-bit addresses.
+        if (record.address != 0 || record.count != 2)
+            return Fail(run, JobErrorBox(record.type == kHexSegmentAddress ? kSegmentFault
+                                                                           : "Fehler beim Verarbeiten der Hex-Datei\nLinear Adresse"));
+        return Step::Ok;
+    case kHexStartSegment:
+    case kHexStartLinear:
+        return Step::Ok;
+    default:
+        return Fail(run, JobErrorBox("Unbekanntes Datenwort gefunden."));
+    }
+    if (reachedEnd && !endMark)
+        return Fail(run, JobErrorBox(kSegmentFault));
+    const Step sent = SendRecord(context, run, record);
+    if (sent != Step::Ok)
+        return sent;
+    return endMark ? Step::Finished : Step::Ok;
+}
+
+bool StartAccepted(LinkContext& context, JobRun& run)
+{
+    if (!CheckJobBits(run, JOB_FIRMWARE))
+        return false;
+    if (!context.IsSet(FIRMWARE_READY)) {
+        RefuseStart(run, "Parameter nicht valid");
+        return false;
+    }
+    if (!context.HasPort()) {
+        RefuseStartSilently(run);
+        return false;
+    }
+    return !context.IsSet(BUSY_FIRMWARE);
+}
+
+} // namespace
+
+int FirmwareThread(LinkContext& context)
+{
+    if (context.link == nullptr || context.owner == nullptr)
+        return 0;
+    // Every report below is delivered by the run after the job lock is released.
+    JobRun run(context, BUSY_FIRMWARE);
+    if (!StartAccepted(context, run))
+        return 0;
+    if (!run.TakeJobLock() || !run.Claim())
+        return 0;
+    context.progress = 0;
+
+    if (Exchange(context, run, LinkPacket::Make(CMD_BEGIN), kBeginAttempts, CMD_BEGIN_OK,
+                 "Fehler bei Datenübertragung.\n\nCode: 00", "Fehler bei Kommunikation.\n\nCode: 09") != Step::Ok)
+        return 0;
+    FirmwareFile file;
+    if (!file.Open(context.firmwareFile)) {
+        Fail(run, JobErrorBox("Konnte Datei nicht zum lesen öffnen"));
+        return 0;
+    }
+    for (;;) {
+        if (context.Cancelled())
+            return 0;
+        const Step step = HandleLine(context, run, file);
+        if (step == Step::Finished)
+            break;
+        if (step != Step::Ok)
+            return 0;
+    }
+    // The restarted central reports once; what it says is not needed.
+    for (int attempt = 0; attempt < kReportAttempts; ++attempt) {
+        LinkPacket report;
+        if (Succeeded(ReceiveFrame(context, report)))
+            break;
+        if (!JobPause(context, 10ms))
+            return 0;
+    }
+    run.Post(MSG_JOB_DONE);
+    return 1;
+}
+
+} // namespace quillon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "LinkContext.h"
+
+#include <cstdint>
+
+// The worker jobs of the link. Each is a plain function of the link context and the memory model
+// it works on, returning 1 on success and 0 otherwise; the window runs one on a thread, the command
+// line and the tests in a thread of their own choosing. CANCEL stops any of them at its next check.
+namespace quillon {
+
+class CSpeicherManager;
+class JobRun;
+
+// Whether the program runs with the "-UWSCMD" switch: sensor reads ask for the sensor's
+// acknowledgement before its data.
+enum class SensorAcknowledge { Off, On };
+
+[[nodiscard]] int ReadAllThread(LinkContext& context, CSpeicherManager& manager);
+[[nodiscard]] int WriteThread(LinkContext& context, CSpeicherManager& manager);
+[[nodiscard]] int FirmwareThread(LinkContext& context);
+[[nodiscard]] int SensorReadThread(LinkContext& context, CSpeicherManager& manager,
+                                   SensorAcknowledge acknowledge = SensorAcknowledge::Off);
+[[nodiscard]] int SensorWriteThread(LinkContext& context, CSpeicherManager& manager);
+
+// One range each. Reports of their own (the write range's boxes) go into the job's run.
+[[nodiscard]] bool ReadRange(uint32_t start, uint32_t length, LinkContext& context, CSpeicherManager& manager,
+                             JobRun& run);
+[[nodiscard]] bool WriteRange(uint32_t start, uint32_t length, LinkContext& context,
+                              const CSpeicherManager& manager, const uint8_t* keptAddress, JobRun& run);
+[[nodiscard]] bool SensorReadRange(uint32_t start, uint32_t length, LinkContext& context, CSpeicherManager& manager,
+                                   int index, int count, SensorAcknowledge acknowledge);
+[[nodiscard]] bool SensorWriteRange(uint32_t start, uint32_t length, LinkContext& context,
+                                    const CSpeicherManager& manager, int index, int count);
+
+} // namespace quillon

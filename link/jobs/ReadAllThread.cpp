@@ -1,0 +1,146 @@
+#include "CSpeicherManager.h"
+#include "JobRun.h"
+#include "LinkExchange.h"
+#include "LinkJobs.h"
+#include "LinkMessages.h"
+
+#include <atomic>
+
+namespace quillon {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kBeginRetries = 5;
+constexpr uint32_t kRestartRetries = 50;
+constexpr uint32_t kFirstBlock = 64;
+constexpr uint32_t kRestOfMemory = 0xFFC0;
+
+enum class Step { Ok, Quiet, Failed };
+
+Step Begin(LinkContext& context, JobRun& run)
+{
+    for (;;) {
+        if (context.Cancelled())
+            return Step::Quiet;
+        LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
+        if (Succeeded(Transact(context, packet))) {
+            if (packet.command != CMD_BEGIN_OK) {
+                run.FailBoxFirst(JobErrorBox("Fehler bei Kommunikation.\n\nCode: 14"));
+                return Step::Failed;
+            }
+            return Step::Ok;
+        }
+        if (++context.retryCounter > kBeginRetries) {
+            run.FailBoxFirst(JobErrorBox("Fehler bei Datenübertragung.\n\nCode: 13"));
+            return Step::Failed;
+        }
+        if (!JobPause(context, 200ms))
+            return Step::Quiet;
+    }
+}
+
+// The rest of the memory, or only the fast-read ranges when the central has the current image's design.
+Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run)
+{
+    if (manager.GetImageVersion(true) != manager.GetImageVersion(false)) {
+        if (!ReadRange(kFirstBlock, kRestOfMemory, context, manager, run)) {
+            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 79");
+            return Step::Failed;
+        }
+        return context.Cancelled() ? Step::Quiet : Step::Ok;
+    }
+    uint32_t start = 0;
+    uint32_t count = 0;
+    for (int index = 0; Succeeded(manager.GetFastReadRange(index, start, count)); ++index) {
+        if (context.Cancelled())
+            return Step::Quiet;
+        if (!ReadRange(start, count, context, manager, run)) {
+            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80");
+            return Step::Failed;
+        }
+        if (!JobPause(context, 10ms))
+            return Step::Quiet;
+    }
+    return Step::Ok;
+}
+
+// A central that does not acknowledge the restart still counts as read.
+Step Restart(LinkContext& context, JobRun& run)
+{
+    context.retryCounter = 0;
+    for (;;) {
+        if (context.Cancelled())
+            return Step::Quiet;
+        LinkPacket packet = LinkPacket::Make(CMD_RESTART);
+        if (Succeeded(Transact(context, packet))) {
+            run.ClearBusyNow();
+            if (packet.command == CMD_ACK)
+                context.progress = 0;
+            return Step::Ok;
+        }
+        if (++context.retryCounter > kRestartRetries) {
+            run.Box(JobInfoBox("Zentrale startet nicht neu\nLCode: 41"));
+            run.ClearBusyNow();
+            return Step::Ok;
+        }
+        if (!JobPause(context, 200ms))
+            return Step::Quiet;
+    }
+}
+
+} // namespace
+
+int ReadAllThread(LinkContext& context, CSpeicherManager& manager)
+{
+    if (context.link == nullptr || context.owner == nullptr)
+        return 0;
+    // Every report below is delivered by the run after the job lock is released.
+    JobRun run(context, BUSY_READ);
+    if (!CheckJobBits(run, JOB_READ))
+        return 0;
+    if (!context.HasPort()) {
+        RefuseStartSilently(run);
+        return 0;
+    }
+    if (!run.Claim() || !run.TakeJobLock())
+        return 0;
+    context.progress = 0;
+    context.retryCounter = 0;
+
+    if (const Step step = Begin(context, run); step != Step::Ok)
+        return 0;
+    manager.DeleteReadImage();
+    if (!ReadRange(0, kFirstBlock, context, manager, run)) {
+        run.Box(JobInfoBox("Erster Speicherzugriff fehlgeschlagen \nLCode: 35"));
+        return run.FailWith("Fehler bei Datenübertragung.\n\nCode: 78");
+    }
+    if (context.Cancelled())
+        return 0;
+    if (const Step step = ReadRest(context, manager, run); step != Step::Ok)
+        return 0;
+    if (context.Cancelled())
+        return 0;
+
+    std::atomic<int> portProgress{0};
+    const int ported = manager.PortReadImage(portProgress);
+    context.progress = static_cast<uint32_t>(portProgress.load());
+    if (Failed(ported)) {
+        run.Box(JobInfoBox("Portierung Fehlgeschlagen\nLCode: 38"));
+        return run.FailWith("Konnte gelesene Daten nicht einpflegen.\n\nCode: 19");
+    }
+    if (manager.GetImageVersion(false) != CSpeicherManager::kProgramRevision) {
+        return run.FailBoxFirst(JobPlainBox(
+            "Zu schreibende Version ungültig.\n\n Bitte dokumentieren Sie ihre letzten Schritte und informieren die "
+            "zuständige Entwicklung.\n\nWir Danken für Ihre Mithilfe.\n\nCode: 1004"));
+    }
+    if (Restart(context, run) != Step::Ok)
+        return 0;
+    // The central restarts meanwhile; the job lock keeps the listen thread off the port.
+    if (!JobPause(context, 5000ms))
+        return 0;
+    run.Post(MSG_JOB_DONE);
+    return 1;
+}
+
+} // namespace quillon

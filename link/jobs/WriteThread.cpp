@@ -1,0 +1,148 @@
+#include "CSpeicherManager.h"
+#include "JobRun.h"
+#include "LinkExchange.h"
+#include "LinkJobs.h"
+#include "LinkMessages.h"
+
+#include <array>
+
+namespace quillon {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kFirstBlock = 64;
+constexpr uint32_t kRestOfMemory = 0xFFC0;
+constexpr std::size_t kKeptOffset = 3;
+
+enum class Step { Ok, Quiet, Failed };
+
+struct Exchange {
+    LinkPacket request;
+    uint32_t attempts;
+    uint8_t expected;
+    const char* transferError;
+    const char* answerError;
+};
+
+// One exchange, repeated 200 ms apart up to its number of attempts; the answer lands in `answer`.
+Step Repeat(LinkContext& context, JobRun& run, Exchange& exchange, LinkPacket& answer)
+{
+    context.retryCounter = 0;
+    for (;;) {
+        if (context.Cancelled())
+            return Step::Quiet;
+        answer = exchange.request;
+        if (Succeeded(Transact(context, answer))) {
+            if (answer.command != exchange.expected) {
+                run.FailWith(exchange.answerError);
+                return Step::Failed;
+            }
+            return Step::Ok;
+        }
+        if (++context.retryCounter >= exchange.attempts) {
+            run.FailWith(exchange.transferError);
+            return Step::Failed;
+        }
+        if (!JobPause(context, 200ms))
+            return Step::Quiet;
+    }
+}
+
+Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, const uint8_t* kept)
+{
+    if (!WriteRange(0, kFirstBlock, context, manager, kept, run)) {
+        run.FailWith("Fehler bei Datenübertragung.\n\nCode: 98");
+        return Step::Failed;
+    }
+    if (context.Cancelled())
+        return Step::Quiet;
+    // A central never read (version 0) or of another design gets the whole image.
+    if (manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL)) {
+        if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, nullptr, run)) {
+            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 99");
+            return Step::Failed;
+        }
+        return context.Cancelled() ? Step::Quiet : Step::Ok;
+    }
+    uint32_t start = 0;
+    uint32_t count = 0;
+    for (int index = 0; Succeeded(manager.GetFastReadRange(index, start, count)); ++index) {
+        if (context.Cancelled())
+            return Step::Quiet;
+        if (!WriteRange(start, count, context, manager, nullptr, run)) {
+            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
+            return Step::Failed;
+        }
+        if (!JobPause(context, 10ms))
+            return Step::Quiet;
+    }
+    return Step::Ok;
+}
+
+bool StartAccepted(LinkContext& context, CSpeicherManager& manager, JobRun& run)
+{
+    if (!CheckJobBits(run, JOB_WRITE))
+        return false;
+    if (!context.IsSet(WRITE_ALL | WRITE_RANGES)) {
+        RefuseStart(run, "Keine Daten für Update ausgewählt");
+        return false;
+    }
+    if (manager.GetImageVersion(false) != CSpeicherManager::kProgramRevision) {
+        RefuseStart(run, "Zu schreibende Version ungültig.\n\n Bitte dokumentieren Sie ihre letzten Schritte und "
+                         "informieren die zuständige Entwicklung.\n\nWir Danken für Ihre Mithilfe.\n\nCode: 1002");
+        return false;
+    }
+    if (!context.HasPort()) {
+        RefuseStartSilently(run);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int WriteThread(LinkContext& context, CSpeicherManager& manager)
+{
+    if (context.link == nullptr || context.owner == nullptr)
+        return 0;
+    // Every report below is delivered by the run after the job lock is released.
+    JobRun run(context, BUSY_WRITE);
+    if (!StartAccepted(context, manager, run))
+        return 0;
+    if (!run.Claim() || !run.TakeJobLock())
+        return 0;
+    context.progress = 0;
+
+    LinkPacket answer;
+    Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, CMD_BEGIN_OK, "Fehler bei Datenübertragung.\n\nCode: 23",
+                   "Fehler bei Kommunikation.\n\nCode: 24"};
+    if (Repeat(context, run, begin, answer) != Step::Ok)
+        return 0;
+
+    // The central's own radio address is written back as the central has it.
+    Exchange readAddress{LinkPacket::Make(CMD_READ_MEM, {0x00, 0x10, MEM_CONFIG}), 51, CMD_READ_MEM,
+                         "Fehler bei Datenübertragung.\n\nCode: 25", "Fehler bei Kommunikation.\n\nCode: 26"};
+    if (Repeat(context, run, readAddress, answer) != Step::Ok)
+        return 0;
+    if (answer.length < kKeptOffset + 3)
+        return run.FailWith("Fehler bei Kommunikation.\n\nCode: 26");
+    const std::array<uint8_t, 3> kept{answer.data[kKeptOffset], answer.data[kKeptOffset + 1],
+                                      answer.data[kKeptOffset + 2]};
+
+    if (WriteImage(context, manager, run, kept.data()) != Step::Ok)
+        return 0;
+
+    // A firmware job that follows ends the transfer itself.
+    if ((context.jobMask & JOB_FIRMWARE) == 0) {
+        Exchange restart{LinkPacket::Make(CMD_RESTART), 51, CMD_ACK, "Fehler bei Datenübertragung.\n\nCode: 45a",
+                         "Fehler bei Kommunikation.\n\nCode: 46"};
+        if (Repeat(context, run, restart, answer) != Step::Ok)
+            return 0;
+    }
+    context.progress = 0;
+    run.Post(MSG_JOB_DONE);
+    return 1;
+}
+
+} // namespace quillon

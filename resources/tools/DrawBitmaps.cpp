@@ -1,0 +1,306 @@
+// Draws the bitmaps of the main window into a folder: language, navigation, tab and work-area
+// buttons with their state frames, the pool radio glyph, the logo and the footer. Run it by hand
+// after changing the look; its output is kept in data/LoaderDaten/Screen/Bitmaps.
+//
+//   quillon-draw-bitmaps FOLDER
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Pixels that stay transparent; edges are blended against the window's white background.
+const QColor kKey(255, 0, 255);
+const QColor kWindow(255, 255, 255);
+const QColor kBlue(0x34, 0x89, 0xC5);
+const QColor kBlueDark(0x23, 0x6B, 0xA3);
+const QColor kHotFill(0xE7, 0xF1, 0xFA);
+const QColor kBorder(0xC9, 0xD6, 0xE3);
+const QColor kGreyFill(0xF1, 0xF2, 0xF4);
+const QColor kGrey(0xB5, 0xBB, 0xC3);
+const QColor kInk(0x2B, 0x3A, 0x4A);
+
+enum class State { Normal, Hot, Pressed, Checked, Disabled };
+
+struct Look {
+    QColor fill;
+    QColor border;
+    QColor glyph;
+};
+
+Look LookOf(State state)
+{
+    switch (state) {
+    case State::Hot:
+        return {kHotFill, kBlue, kBlueDark};
+    case State::Pressed:
+        return {kBlueDark, kBlueDark, Qt::white};
+    case State::Checked:
+        return {kBlue, kBlue, Qt::white};
+    case State::Disabled:
+        return {kGreyFill, QColor(0xDD, 0xE0, 0xE4), kGrey};
+    case State::Normal:
+        break;
+    }
+    return {Qt::white, kBorder, kBlue};
+}
+
+using Painter = std::function<void(QPainter&, const QRectF&, const Look&)>;
+
+// Draws with antialiasing on a transparent layer, then flattens it onto the key colour: covered
+// pixels blend with white, uncovered ones become the key.
+QImage Flatten(const QSize& size, const std::function<void(QPainter&)>& draw)
+{
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        draw(painter);
+    }
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(layer.pixel(x, y));
+            const double alpha = pixel.alphaF();
+            if (alpha < 0.35) {
+                out.setPixelColor(x, y, kKey);
+                continue;
+            }
+            const auto mix = [alpha](int c, int w) { return static_cast<int>(c * alpha + w * (1.0 - alpha) + 0.5); };
+            out.setPixelColor(x, y, QColor(mix(pixel.red(), kWindow.red()), mix(pixel.green(), kWindow.green()),
+                                           mix(pixel.blue(), kWindow.blue())));
+        }
+    }
+    return out;
+}
+
+void Save(const QImage& image, const QString& folder, const QString& name)
+{
+    const QString path = folder + '/' + name;
+    if (!image.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// A rounded tile with the glyph painter inside, in each state.
+void Tile(QPainter& painter, const QRectF& box, const Look& look, qreal radius)
+{
+    painter.setPen(QPen(look.border, 1.5));
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+}
+
+void SaveStates(const QString& folder, const QString& stem, const QSize& size, bool round, const Painter& glyph)
+{
+    const struct {
+        State state;
+        const char* suffix;
+    } states[] = {{State::Normal, "Normal"},   {State::Hot, "Hot"},        {State::Pressed, "Pressed"},
+                  {State::Checked, "Checked"}, {State::Disabled, "Disabled"}};
+    for (const auto& entry : states) {
+        const Look look = LookOf(entry.state);
+        const QImage image = Flatten(size, [&](QPainter& painter) {
+            const QRectF box(QPointF(0, 0), size);
+            if (round) {
+                painter.setPen(QPen(look.border, 1.5));
+                painter.setBrush(look.fill);
+                painter.drawEllipse(box.adjusted(2, 2, -2, -2));
+            } else {
+                Tile(painter, box, look, 14);
+            }
+            glyph(painter, box, look);
+        });
+        Save(image, folder, stem + '_' + entry.suffix + ".png");
+    }
+}
+
+QFont Font(int pixels, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+void LanguageGlyph(QPainter& painter, const QRectF& box, const Look& look, const QString& code)
+{
+    painter.setPen(look.glyph);
+    painter.setFont(Font(22, QFont::Bold));
+    painter.drawText(box.adjusted(0, -6, 0, -6), Qt::AlignCenter, code);
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(box.center().x() - 10, 44), QPointF(box.center().x() + 10, 44));
+}
+
+void Chevron(QPainter& painter, const QRectF& box, const Look& look, bool forward)
+{
+    const qreal c = box.center().x();
+    const qreal m = box.center().y();
+    const qreal d = forward ? 1 : -1;
+    QPainterPath path;
+    path.moveTo(c - 5 * d, m - 12);
+    path.lineTo(c + 7 * d, m);
+    path.lineTo(c - 5 * d, m + 12);
+    painter.setPen(QPen(look.glyph, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void PageGlyph(QPainter& painter, const QRectF&, const Look& look)
+{
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(20, 15, 24, 32), 3, 3);
+    for (int i = 0; i < 3; ++i)
+        painter.drawLine(QPointF(26, 24 + 7 * i), QPointF(38, 24 + 7 * i));
+}
+
+// The hand-held central unit: a body with a display and a key pad.
+void HandsetGlyph(QPainter& painter, const QRectF& body, const QColor& ink, qreal line)
+{
+    painter.setPen(QPen(ink, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    const qreal r = body.width() * 0.22;
+    painter.drawRoundedRect(body, r, r);
+    const qreal w = body.width();
+    const qreal h = body.height();
+    const QRectF display(body.left() + w * 0.2, body.top() + h * 0.12, w * 0.6, h * 0.3);
+    painter.drawRoundedRect(display, line, line);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            painter.drawEllipse(QPointF(body.left() + w * (0.28 + 0.22 * col), body.top() + h * (0.6 + 0.17 * row)),
+                                line * 0.9, line * 0.9);
+}
+
+void SensorGlyph(QPainter& painter, const QRectF&, const Look& look)
+{
+    const QPointF sun(25, 25);
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(sun, 6.5, 6.5);
+    for (int i = 0; i < 8; ++i) {
+        painter.save();
+        painter.translate(sun);
+        painter.rotate(45.0 * i);
+        painter.drawLine(QPointF(10.5, 0), QPointF(14, 0));
+        painter.restore();
+    }
+    // One outline for the whole cloud, filled so that it covers the sun behind it.
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    cloud.addRoundedRect(QRectF(22, 38, 28, 12), 6, 6);
+    cloud.addEllipse(QPointF(31, 38), 6.5, 6.5);
+    cloud.addEllipse(QPointF(40, 36), 8.5, 8.5);
+    painter.setPen(QPen(look.glyph, 2.5));
+    painter.setBrush(look.fill);
+    painter.drawPath(cloud.simplified());
+}
+
+void ShutterGlyph(QPainter& painter, const QRectF&, const Look& look)
+{
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(17, 14, 30, 36), 3, 3);
+    for (int i = 0; i < 4; ++i)
+        painter.drawLine(QPointF(21, 21 + 6 * i), QPointF(43, 21 + 6 * i));
+    painter.drawLine(QPointF(32, 50), QPointF(32, 45));
+}
+
+void RadioGlyphs(const QString& folder)
+{
+    const QSize size(20, 20);
+    const auto draw = [&](const QColor& ring, const QColor& dot, const QString& name) {
+        Save(Flatten(size,
+                     [&](QPainter& painter) {
+                         painter.setPen(QPen(ring, 1.8));
+                         painter.setBrush(Qt::white);
+                         painter.drawEllipse(QRectF(2, 2, 16, 16));
+                         if (dot.isValid()) {
+                             painter.setPen(Qt::NoPen);
+                             painter.setBrush(dot);
+                             painter.drawEllipse(QPointF(10, 10), 4.5, 4.5);
+                         }
+                     }),
+             folder, name);
+    };
+    draw(kBlue, kBlue, QStringLiteral("Radio_Checked.png"));
+    draw(kBorder.darker(115), QColor(), QStringLiteral("Radio_Normal.png"));
+    draw(kGrey, QColor(), QStringLiteral("Radio_Disabled.png"));
+}
+
+void Logos(const QString& folder)
+{
+    Save(Flatten(QSize(520, 210),
+                 [](QPainter& painter) {
+                     HandsetGlyph(painter, QRectF(24, 20, 96, 170), kBlue, 6);
+                     painter.setPen(kInk);
+                     painter.setFont(Font(34, QFont::Light));
+                     painter.drawText(QPointF(160, 82), QStringLiteral("Handzentrale"));
+                     painter.setPen(kBlue);
+                     painter.setFont(Font(54, QFont::Bold));
+                     painter.drawText(QPointF(157, 138), QStringLiteral("Pellworth"));
+                     painter.setPen(QPen(kBorder, 2));
+                     painter.drawLine(QPointF(160, 156), QPointF(500, 156));
+                     painter.setPen(kGrey.darker(140));
+                     painter.setFont(Font(15, QFont::Normal));
+                     painter.drawText(QPointF(160, 180), QStringLiteral("KX Pellworth 4410  \u00B7  V1.65"));
+                 }),
+         folder, QStringLiteral("Logo_Start.png"));
+    Save(Flatten(QSize(180, 44),
+                 [](QPainter& painter) {
+                     HandsetGlyph(painter, QRectF(6, 6, 20, 34), kBlue, 2.2);
+                     painter.setPen(kBlue);
+                     painter.setFont(Font(22, QFont::Bold));
+                     painter.drawText(QPointF(36, 31), QStringLiteral("Pellworth"));
+                 }),
+         folder, QStringLiteral("Logo_Small.png"));
+    Save(Flatten(QSize(800, 14),
+                 [](QPainter& painter) {
+                     QLinearGradient band(0, 0, 800, 0);
+                     band.setColorAt(0, kBlue);
+                     band.setColorAt(1, kHotFill);
+                     painter.fillRect(QRectF(0, 10, 800, 4), band);
+                 }),
+         folder, QStringLiteral("Footer.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quillon-draw-bitmaps FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QSize button(64, 64);
+
+    const QStringList codes{"DE", "EN", "FR", "IT", "NL"};
+    for (int k = 0; k < codes.size(); ++k)
+        SaveStates(folder, QStringLiteral("Lang%1").arg(k), button, false,
+                   [&](QPainter& p, const QRectF& box, const Look& look) { LanguageGlyph(p, box, look, codes[k]); });
+    SaveStates(folder, QStringLiteral("Back"), button, true,
+               [](QPainter& p, const QRectF& box, const Look& look) { Chevron(p, box, look, false); });
+    SaveStates(folder, QStringLiteral("Next"), button, true,
+               [](QPainter& p, const QRectF& box, const Look& look) { Chevron(p, box, look, true); });
+    SaveStates(folder, QStringLiteral("Tab"), button, false, PageGlyph);
+    SaveStates(folder, QStringLiteral("Area0"), button, false, [](QPainter& p, const QRectF&, const Look& look) {
+        HandsetGlyph(p, QRectF(21, 11, 22, 42), look.glyph, 2.5);
+    });
+    SaveStates(folder, QStringLiteral("Area1"), button, false, SensorGlyph);
+    SaveStates(folder, QStringLiteral("Area2"), button, false, ShutterGlyph);
+    RadioGlyphs(folder);
+    Logos(folder);
+    return 0;
+}
