@@ -10,5 +10,7 @@ jobs="$(nproc)"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
 "$top/scripts/build.sh" build-asan -DQUILLON_HEADLESS=ON -DQUILLON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The command line's transfers against the real simulator take minutes of protocol time: the full
+# build runs them; the sanitizer build checks the same code through the in-process simulator.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"
+  ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs" -E "TransferCommandsTest.ReadWrite"
