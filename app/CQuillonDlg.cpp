@@ -128,6 +128,15 @@ void CQuillonDlg::KillTimer(int id)
         timers[static_cast<std::size_t>(id)].stop();
 }
 
+std::unique_lock<std::timed_mutex> CQuillonDlg::LockJobOrReportBusy()
+{
+    std::unique_lock<std::timed_mutex> lock = TryLockJob(link.Context().locks);
+    if (!lock.owns_lock())
+        ShowMessage(MessageText(kTextLinkBusy), MessageText(kTextInfoCaption), MessageIcon::Information,
+                    MessageButtons::Ok, Topmost::Yes);
+    return lock;
+}
+
 bool CQuillonDlg::TimerActive(int id) const
 {
     return id >= 0 && id < kTimerCount && timers[static_cast<std::size_t>(id)].isActive();

@@ -68,6 +68,7 @@ public:
     ImageStrip* FooterImage() override { return &footerImage; }
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
+    [[nodiscard]] std::unique_lock<std::timed_mutex> LockJobOrReportBusy() override;
     // Thread-safe: queues the message for the UI thread.
     void Post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 
 // The two locks that serialise the port. The job lock is always taken before the port lock, and
@@ -14,5 +15,12 @@ struct LinkLocks {
 
 // The locks of the running program, created before any link object.
 [[nodiscard]] LinkLocks& ProcessLinkLocks();
+
+// How long the UI thread waits for the job lock before it takes the link as busy.
+inline constexpr std::chrono::milliseconds kUiJobLockLimit{200};
+
+// The job lock, or an empty lock when it could not be had within `limit`.
+[[nodiscard]] std::unique_lock<std::timed_mutex> TryLockJob(LinkLocks& locks,
+                                                            std::chrono::milliseconds limit = kUiJobLockLimit);
 
 } // namespace quillon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "MessageTarget.h"
 
 #include <string>
@@ -32,6 +34,10 @@ public:
     // running timer restarts it with the new period.
     virtual void SetTimer(int /*id*/, int /*periodMs*/) {}
     virtual void KillTimer(int /*id*/) {}
+    // The job lock for a screen's own exchange with the central. Waits only a moment: when a job
+    // holds the lock, the user is told the link is busy and the returned lock owns nothing. A host
+    // without a link is always busy.
+    [[nodiscard]] virtual std::unique_lock<std::timed_mutex> LockJobOrReportBusy() { return {}; }
 };
 
 } // namespace quillon
