@@ -14,6 +14,7 @@ ConsoleMessageSink& DefaultSink()
 }
 
 std::atomic<MessageSink*> g_sink{nullptr};
+thread_local MessageSink* t_threadSink = nullptr;
 
 } // namespace
 
@@ -22,8 +23,20 @@ MessageSink* InstallMessageSink(MessageSink* sink)
     return g_sink.exchange(sink);
 }
 
+ScopedThreadMessageSink::ScopedThreadMessageSink(MessageSink& sink) : previous_(t_threadSink)
+{
+    t_threadSink = &sink;
+}
+
+ScopedThreadMessageSink::~ScopedThreadMessageSink()
+{
+    t_threadSink = previous_;
+}
+
 MessageAnswer ShowMessage(const Message& message)
 {
+    if (t_threadSink != nullptr)
+        return t_threadSink->Show(message);
     MessageSink* sink = g_sink.load();
     return (sink != nullptr ? *sink : static_cast<MessageSink&>(DefaultSink())).Show(message);
 }

@@ -35,6 +35,20 @@ void ShowError(std::string text);
 // Installs a sink for the process and returns the previous one; the caller keeps ownership.
 MessageSink* InstallMessageSink(MessageSink* sink);
 
+// Installs a sink for the calling thread only, in front of the process's sink, for the lifetime
+// of this object. A worker uses it to hold back the boxes of the code it calls until it has
+// released its locks.
+class ScopedThreadMessageSink {
+public:
+    explicit ScopedThreadMessageSink(MessageSink& sink);
+    ~ScopedThreadMessageSink();
+    ScopedThreadMessageSink(const ScopedThreadMessageSink&) = delete;
+    ScopedThreadMessageSink& operator=(const ScopedThreadMessageSink&) = delete;
+
+private:
+    MessageSink* previous_;
+};
+
 // Installs a sink for the lifetime of this object and puts the previous one back afterwards.
 class ScopedMessageSink {
 public:

@@ -54,8 +54,15 @@ bool JobPause(LinkContext& context, Milliseconds duration)
     return !context.Cancelled();
 }
 
+MessageAnswer JobRun::Collector::Show(const Message& message)
+{
+    run_.Box(message);
+    return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
 JobRun::~JobRun()
 {
+    heldBack_.reset();
     if (clearBusy_)
         context_.EndJob(busyBit_);
     if (jobLock_.owns_lock())

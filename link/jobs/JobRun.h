@@ -4,6 +4,7 @@
 #include "MessageSink.h"
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,7 +26,10 @@ namespace quillon {
 // lock is held while a box waits for the user.
 class JobRun {
 public:
-    JobRun(LinkContext& context, uint32_t busyBit) : context_(context), busyBit_(busyBit) {}
+    JobRun(LinkContext& context, uint32_t busyBit)
+        : context_(context), busyBit_(busyBit), heldBack_(std::in_place, collector_)
+    {
+    }
     ~JobRun();
     JobRun(const JobRun&) = delete;
     JobRun& operator=(const JobRun&) = delete;
@@ -49,8 +53,21 @@ public:
     [[nodiscard]] LinkContext& Context() { return context_; }
 
 private:
+    // Boxes that the code a job calls shows itself (the memory model's, say) join the job's own
+    // reports in their order instead of waiting for the user while the job holds its lock.
+    class Collector : public MessageSink {
+    public:
+        explicit Collector(JobRun& run) : run_(run) {}
+        MessageAnswer Show(const Message& message) override;
+
+    private:
+        JobRun& run_;
+    };
+
     LinkContext& context_;
     uint32_t busyBit_;
+    Collector collector_{*this};
+    std::optional<ScopedThreadMessageSink> heldBack_;
     bool clearBusy_ = false;
     std::unique_lock<std::timed_mutex> jobLock_;
     std::vector<std::variant<Message, uint32_t>> reports_;

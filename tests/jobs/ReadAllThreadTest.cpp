@@ -79,13 +79,14 @@ TEST_F(ReadAllTest, RevisionWithoutImageClassFailsTheFirstBlock)
     config.revision = 35;
     UseCentral(config);
     ASSERT_EQ(Run(), 0);
-    // The first box is the memory model's own, shown from inside the read.
+    // The first box is the memory model's own; it is held back with the job's boxes until the
+    // job has let go of its locks.
     EXPECT_EQ(Events(), (std::vector<std::string>{ErrorEvent("EE-Design nicht implementiert"),
                                                   InfoEvent("Erster Speicherzugriff fehlgeschlagen \nLCode: 35"),
                                                   PostEvent(MSG_JOB_FAILED),
                                                   ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 78")}));
     EXPECT_EQ(Sent(CMD_READ_MEM).size(), 1u);
-    EXPECT_EQ(log.LockFreeDuringBoxes(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(log.LockFreeDuringBoxes(), (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(Context().IsSet(BUSY_READ));
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -116,6 +118,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsoleCase{MessageButtons::YesNo, MessageAnswer::No, MessageAnswer::Yes},
                       ConsoleCase{MessageButtons::YesNoCancel, MessageAnswer::Cancel, MessageAnswer::Yes},
                       ConsoleCase{MessageButtons::RetryCancel, MessageAnswer::Cancel, MessageAnswer::Retry}));
+
+} // namespace
+} // namespace quillon
+
+namespace quillon {
+namespace {
+
+TEST(ThreadMessageSinkTest, TakesTheBoxesOfItsOwnThreadOnly)
+{
+    RecordingMessageSink process;
+    RecordingMessageSink thread;
+    ScopedMessageSink scopedProcess(process);
+    {
+        ScopedThreadMessageSink scopedThread(thread);
+        ShowError("from this thread");
+        std::thread other([] { ShowError("from another thread"); });
+        other.join();
+    }
+    ShowError("after the thread sink");
+    EXPECT_EQ(thread.Texts(), std::vector<std::string>{"from this thread"});
+    EXPECT_EQ(process.Texts(), (std::vector<std::string>{"from another thread", "after the thread sink"}));
+}
 
 } // namespace
 } // namespace quillon
