@@ -18,24 +18,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string RecordLine(uint16_t address, uint8_t type, const Bytes& data)
-{
-    Bytes record{static_cast<uint8_t>(data.size()), static_cast<uint8_t>(address >> 8),
-                 static_cast<uint8_t>(address & 0xFF), type};
-    record.insert(record.end(), data.begin(), data.end());
-    unsigned sum = 0;
-    for (uint8_t b : record)
-        sum += b;
-    record.push_back(static_cast<uint8_t>(0x100 - (sum & 0xFF)));
-    std::string line = ":";
-    for (uint8_t b : record) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02X", b);
-        line += digits;
-    }
-    return line;
-}
-
 // A small file: only the records that hold something, in 16-byte rows, then the end record.
 std::string SmallFile(const std::map<uint32_t, Bytes>& pieces)
 {

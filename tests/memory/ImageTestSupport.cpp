@@ -39,18 +39,6 @@ Bytes RandomBytes(uint32_t seed, std::size_t count)
     return bytes;
 }
 
-std::string RecordLine(uint16_t address, uint8_t type, const Bytes& data)
-{
-    Bytes record{static_cast<uint8_t>(data.size()), static_cast<uint8_t>(address >> 8),
-                 static_cast<uint8_t>(address & 0xFF), type};
-    record.insert(record.end(), data.begin(), data.end());
-    unsigned sum = 0;
-    for (uint8_t b : record)
-        sum += b;
-    record.push_back(static_cast<uint8_t>(0x100 - (sum & 0xFF)));
-    return ":" + BytesToHex(record.data(), record.size());
-}
-
 std::string ImageFileText(const Bytes& image, std::size_t perRecord, std::string_view lineEnd)
 {
     std::vector<std::string> lines;

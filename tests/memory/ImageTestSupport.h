@@ -23,8 +23,6 @@ using Bytes = std::vector<uint8_t>;
 [[nodiscard]] Bytes Snapshot(CSpeicherUWS* image);
 [[nodiscard]] Bytes RandomBytes(uint32_t seed, std::size_t count);
 
-// One record line with its correct checksum, upper case, no line end: ":LLAAAATT...CC".
-[[nodiscard]] std::string RecordLine(uint16_t address, uint8_t type, const Bytes& data);
 // An image as a complete file of records of `perRecord` bytes, lines joined by `lineEnd`.
 [[nodiscard]] std::string ImageFileText(const Bytes& image, std::size_t perRecord, std::string_view lineEnd);
 // Lines without their line ends (LF or CR LF).

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,24 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string RecordLine(uint16_t address, uint8_t type, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> record{static_cast<uint8_t>(data.size()), static_cast<uint8_t>(address >> 8),
+                                static_cast<uint8_t>(address & 0xFF), type};
+    record.insert(record.end(), data.begin(), data.end());
+    unsigned sum = 0;
+    for (uint8_t b : record)
+        sum += b;
+    record.push_back(static_cast<uint8_t>(0x100 - (sum & 0xFF)));
+    std::string line = ":";
+    for (uint8_t b : record) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02X", b);
+        line += digits;
+    }
+    return line;
 }
 
 } // namespace quillon::test

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon::test {
 
@@ -25,5 +27,8 @@ private:
 };
 
 [[nodiscard]] std::string ReadWholeFile(const std::filesystem::path& path);
+
+// One Intel-HEX record line with its correct checksum, upper case, no line end: ":LLAAAATT...CC".
+[[nodiscard]] std::string RecordLine(uint16_t address, uint8_t type, const std::vector<uint8_t>& data);
 
 } // namespace quillon::test
