@@ -1,6 +1,9 @@
 #include "JobRun.h"
 
+#include "CSpeicherManager.h"
+
 #include "LinkMessages.h"
+#include "Status.h"
 #include "TextEncoding.h"
 
 #include <algorithm>
@@ -52,6 +55,22 @@ bool JobPause(LinkContext& context, Milliseconds duration)
         duration -= slice;
     }
     return !context.Cancelled();
+}
+
+RangeWalk WalkFastReadRanges(LinkContext& context, const CSpeicherManager& manager,
+                             const std::function<bool(uint32_t start, uint32_t count)>& transfer)
+{
+    uint32_t start = 0;
+    uint32_t count = 0;
+    for (int index = 0; Succeeded(manager.GetFastReadRange(index, start, count)); ++index) {
+        if (context.Cancelled())
+            return RangeWalk::Cancelled;
+        if (!transfer(start, count))
+            return RangeWalk::Failed;
+        if (!JobPause(context, std::chrono::milliseconds(10)))
+            return RangeWalk::Cancelled;
+    }
+    return RangeWalk::Done;
 }
 
 MessageAnswer JobRun::Collector::Show(const Message& message)

@@ -3,6 +3,7 @@
 #include "LinkContext.h"
 #include "MessageSink.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 // reports, and the pauses that give way to CANCEL.
 namespace quillon {
 
+class CSpeicherManager;
+
 // Boxes of the jobs, all topmost: an error box, a box without icon, an information box.
 [[nodiscard]] Message JobErrorBox(std::string_view utf8Text);
 [[nodiscard]] Message JobPlainBox(std::string_view utf8Text);
@@ -20,6 +23,11 @@ namespace quillon {
 
 // Waits on the context's clock in short slices; false as soon as CANCEL is seen.
 [[nodiscard]] bool JobPause(LinkContext& context, Milliseconds duration);
+
+// Runs `transfer` over the fast-read ranges in their order, with the pause between ranges.
+enum class RangeWalk { Done, Cancelled, Failed };
+[[nodiscard]] RangeWalk WalkFastReadRanges(LinkContext& context, const CSpeicherManager& manager,
+                                           const std::function<bool(uint32_t start, uint32_t count)>& transfer);
 
 // One run of a job. Its reports (boxes and posted messages) are collected in the order they
 // happen and delivered only after the busy bit is cleared and the job lock released, so no

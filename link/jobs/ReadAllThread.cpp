@@ -50,17 +50,15 @@ Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run)
         }
         return context.Cancelled() ? Step::Quiet : Step::Ok;
     }
-    uint32_t start = 0;
-    uint32_t count = 0;
-    for (int index = 0; Succeeded(manager.GetFastReadRange(index, start, count)); ++index) {
-        if (context.Cancelled())
-            return Step::Quiet;
-        if (!ReadRange(start, count, context, manager, run)) {
-            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80");
-            return Step::Failed;
-        }
-        if (!JobPause(context, 10ms))
-            return Step::Quiet;
+    const auto transfer = [&](uint32_t start, uint32_t count) { return ReadRange(start, count, context, manager, run); };
+    switch (WalkFastReadRanges(context, manager, transfer)) {
+    case RangeWalk::Failed:
+        run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80");
+        return Step::Failed;
+    case RangeWalk::Cancelled:
+        return Step::Quiet;
+    case RangeWalk::Done:
+        break;
     }
     return Step::Ok;
 }

@@ -65,17 +65,15 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
         }
         return context.Cancelled() ? Step::Quiet : Step::Ok;
     }
-    uint32_t start = 0;
-    uint32_t count = 0;
-    for (int index = 0; Succeeded(manager.GetFastReadRange(index, start, count)); ++index) {
-        if (context.Cancelled())
-            return Step::Quiet;
-        if (!WriteRange(start, count, context, manager, nullptr, run)) {
-            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
-            return Step::Failed;
-        }
-        if (!JobPause(context, 10ms))
-            return Step::Quiet;
+    const auto transfer = [&](uint32_t start, uint32_t count) { return WriteRange(start, count, context, manager, nullptr, run); };
+    switch (WalkFastReadRanges(context, manager, transfer)) {
+    case RangeWalk::Failed:
+        run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
+        return Step::Failed;
+    case RangeWalk::Cancelled:
+        return Step::Quiet;
+    case RangeWalk::Done:
+        break;
     }
     return Step::Ok;
 }
