@@ -5,6 +5,7 @@
 #include "Folders.h"
 #include "GuiMessageSink.h"
 #include "MessageSink.h"
+#include "ScreenFactory.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int CQuillonApp::Run()
 
     CQuillonDlg::Setup setup;
     setup.commandLine = commandLine_;
+    setup.screens = CreateScreen;
     CQuillonDlg dialog(std::move(setup));
     sink.SetParentWindow(&dialog);
     QObject::connect(&dialog, &CQuillonDlg::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

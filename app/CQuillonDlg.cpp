@@ -3,6 +3,7 @@
 #include "CAboutDlg.h"
 #include "CMyButton.h"
 #include "CMyStatic.h"
+#include "DialogChoices.h"
 #include "DialogMessageEvent.h"
 #include "Folders.h"
 #include "LinkMessages.h"
@@ -35,8 +36,10 @@ CQuillonDlg::CQuillonDlg(Setup setup, QWidget* parent)
       programFolder(NormalizePath(setup.programFolder.empty() ? GetFolder(FolderKind::Program) : setup.programFolder)),
       commandLine(std::move(setup.commandLine)),
       screenFactory(std::move(setup.screens)),
-      link(std::move(setup.adapters)),
-      listener(link.Context())
+      choices(setup.choices ? std::move(setup.choices) : std::make_unique<DialogChoices>(this)),
+      link(std::move(setup.adapters), std::move(setup.opener), setup.clock != nullptr ? *setup.clock : RealClock()),
+      listener(link.Context()),
+      workers(link.Context())
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     setFixedSize(800, 600);
@@ -55,6 +58,7 @@ CQuillonDlg::~CQuillonDlg()
     qApp->removeEventFilter(this);
     // No link thread may post to a window that is going away.
     listener.Stop();
+    workers.Stop();
     FinishClose();
 }
 
@@ -65,6 +69,7 @@ void CQuillonDlg::OnInitDialog()
     static_cast<void>(link.Init(this));
     link.Context().dataFolder = sharedDataFolder;
     link.LoadIgnorePortList();
+    static_cast<void>(sensorNames.Load(sharedDataFolder, programFolder));
     // The listen thread starts once the event loop runs.
     Post(MSG_LINK_RESTART, 0, 0);
 
@@ -135,6 +140,12 @@ std::unique_lock<std::timed_mutex> CQuillonDlg::LockJobOrReportBusy()
         ShowMessage(MessageText(kTextLinkBusy), MessageText(kTextInfoCaption), MessageIcon::Information,
                     MessageButtons::Ok, Topmost::Yes);
     return lock;
+}
+
+bool CQuillonDlg::StartWorker(std::function<void()> work, uint32_t busyBit, std::chrono::milliseconds settle)
+{
+    workers.Start(std::move(work), busyBit, settle);
+    return true;
 }
 
 bool CQuillonDlg::TimerActive(int id) const

@@ -7,6 +7,10 @@
 #include "ListenThreadRunner.h"
 #include "ScreenDescription.h"
 #include "ScreenHost.h"
+#include "SensorNameList.h"
+#include "StateBits.h"
+#include "UserChoices.h"
+#include "WorkerThreads.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -27,12 +31,6 @@ namespace quillon {
 class CMyButton;
 class CMyStatic;
 
-// Bits of the state word besides the switch bits.
-inline constexpr uint32_t kStateLinkReady = 0x1;
-inline constexpr uint32_t kStateLinkBits = 0xF; // link ready and the transfer screens' data bits
-inline constexpr uint32_t kStateCloseConfirmed = 0x00080000;
-inline constexpr uint32_t kStateShiftDown = 0x00100000;
-
 inline constexpr int kLanguageCount = 5;
 inline constexpr int kNoLanguage = 5;
 inline constexpr int kWorkAreaCount = 3;
@@ -52,6 +50,9 @@ public:
         std::string programFolder;                  // empty: the running program's folder
         ScreenFactory screens;                      // empty: no screen classes
         std::unique_ptr<AdapterDriver> adapters;    // null: the adapters of this machine
+        CDeviceLink::PortOpener opener;             // empty: the POSIX serial port
+        Clock* clock = nullptr;                     // null: real time
+        std::unique_ptr<UserChoices> choices;       // null: the dialogs
     };
 
     explicit CQuillonDlg(Setup setup, QWidget* parent = nullptr);
@@ -69,6 +70,18 @@ public:
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     [[nodiscard]] std::unique_lock<std::timed_mutex> LockJobOrReportBusy() override;
+    [[nodiscard]] uint32_t StateFlags() const override { return stateFlags; }
+    void SetStateFlags(uint32_t bits) override { stateFlags |= bits; }
+    void ClearStateFlags(uint32_t bits) override { stateFlags &= ~bits; }
+    [[nodiscard]] CMyButton* TabButton(int k) const override
+    {
+        return k >= 0 && k < kTabCount ? tabButtons[static_cast<std::size_t>(k)] : nullptr;
+    }
+    [[nodiscard]] LinkContext* Link() override { return &link.Context(); }
+    [[nodiscard]] std::string PortName() const override { return link.PortName(); }
+    bool StartWorker(std::function<void()> work, uint32_t busyBit, std::chrono::milliseconds settle) override;
+    [[nodiscard]] UserChoices* Choices() override { return choices.get(); }
+    [[nodiscard]] SensorNameList* SensorNames() override { return &sensorNames; }
     // Thread-safe: queues the message for the UI thread.
     void Post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -79,20 +92,18 @@ public:
     void LoadStartLanguage();
     void SaveStartLanguage();
 
-    [[nodiscard]] uint32_t StateFlags() const { return stateFlags; }
-    void SetStateFlags(uint32_t bits) { stateFlags |= bits; }
-    void ClearStateFlags(uint32_t bits) { stateFlags &= ~bits; }
     [[nodiscard]] CScreen* ActiveScreen() const { return activeScreen.get(); }
     [[nodiscard]] int PreviousScreen() const { return previousScreen; }
     [[nodiscard]] int LanguageIndex() const { return languageIndex; }
     [[nodiscard]] const std::string& SharedDataFolder() const { return sharedDataFolder; }
     [[nodiscard]] const ScreenDescription& CommonTexts() const { return commonTexts; }
     [[nodiscard]] const ScreenDescription& MainLayout() const { return mainLayout; }
-    [[nodiscard]] CDeviceLink& Link() { return link; }
+    [[nodiscard]] CDeviceLink& DeviceLink() { return link; }
     [[nodiscard]] CMyButton* LanguageButton(int k) const { return languageButtons.at(static_cast<std::size_t>(k)); }
     [[nodiscard]] CMyButton* WorkAreaButton(int k) const { return workAreaButtons.at(static_cast<std::size_t>(k)); }
-    [[nodiscard]] CMyButton* TabButton(int k) const { return tabButtons.at(static_cast<std::size_t>(k)); }
     [[nodiscard]] bool TimerActive(int id) const;
+    // Job and reload threads that have not ended yet.
+    [[nodiscard]] int RunningWorkers() const { return workers.RunningCount(); }
     // True once the window has really closed (after the listen thread stopped).
     [[nodiscard]] bool HasClosed() const { return closed; }
 
@@ -172,9 +183,12 @@ private:
     int selectedDevice = -1;
     std::array<QBasicTimer, kTimerCount> timers;
     ScreenFactory screenFactory;
+    std::unique_ptr<UserChoices> choices;
+    SensorNameList sensorNames;
     CDeviceLink link;
-    // Declared after the link: it is stopped and joined before the link goes.
+    // Declared after the link: they are stopped and joined before the link goes.
     ListenThreadRunner listener;
+    WorkerThreads workers;
     bool shutDown = false;
     bool closed = false;
 };

@@ -90,6 +90,9 @@ public:
     [[nodiscard]] uint32_t sensorFlags() const { return sensorFlags_.load(); }
     void ClearFlags(uint32_t mask) { flags_.fetch_and(~mask); }
     void ClearSensorFlags(uint32_t mask) { sensorFlags_.fetch_and(~mask); }
+    // For a caller that cleared a bit and puts it back when its work did not happen.
+    void SetFlags(uint32_t mask) { flags_.fetch_or(mask); }
+    void SetSensorFlags(uint32_t mask) { sensorFlags_.fetch_or(mask); }
     // Null for an InfoId outside the table.
     [[nodiscard]] const DesignElement* GetInfoData(uint32_t infoId) const;
     [[nodiscard]] const DesignElement* GetSensorInfoData(uint32_t infoId) const;

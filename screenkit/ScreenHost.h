@@ -1,9 +1,11 @@
 #pragma once
 
-#include <mutex>
-
 #include "MessageTarget.h"
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 
 class QWidget;
@@ -13,8 +15,12 @@ class QWidget;
 // screen, enter mode) for the dialog's message loop.
 namespace quillon {
 
+class CMyButton;
 class CMyStatic;
 class ImageStrip;
+class LinkContext;
+class SensorNameList;
+class UserChoices;
 struct ControlPools;
 
 class ScreenHost : public MessageTarget {
@@ -38,6 +44,29 @@ public:
     // holds the lock, the user is told the link is busy and the returned lock owns nothing. A host
     // without a link is always busy.
     [[nodiscard]] virtual std::unique_lock<std::timed_mutex> LockJobOrReportBusy() { return {}; }
+
+    // The window's state word: switch bits, the link bit and the data bits of the transfer screens.
+    [[nodiscard]] virtual uint32_t StateFlags() const { return 0; }
+    virtual void SetStateFlags(uint32_t /*bits*/) {}
+    virtual void ClearStateFlags(uint32_t /*bits*/) {}
+    // Tab button k (0..5) of the frame; null for a host without tabs.
+    [[nodiscard]] virtual CMyButton* TabButton(int /*k*/) const { return nullptr; }
+
+    // The link's state block and the port in use (empty while none is open); null without a link.
+    [[nodiscard]] virtual LinkContext* Link() { return nullptr; }
+    [[nodiscard]] virtual std::string PortName() const { return {}; }
+    // Runs a job or other worker on a thread the host owns, and returns once it has set
+    // `busyBit`, has ended, or `settle` has passed. False when the host cannot run workers.
+    virtual bool StartWorker(std::function<void()> /*work*/, uint32_t /*busyBit*/,
+                             std::chrono::milliseconds /*settle*/ = std::chrono::milliseconds(100))
+    {
+        return false;
+    }
+
+    // How the user chooses files, write parts and sensors; null for a host that cannot ask.
+    [[nodiscard]] virtual UserChoices* Choices() { return nullptr; }
+    // The names given to sensor groups and receivers; null for a host without them.
+    [[nodiscard]] virtual SensorNameList* SensorNames() { return nullptr; }
 };
 
 } // namespace quillon

@@ -1,5 +1,6 @@
 // Draws the bitmaps of the main window into a folder: language, navigation, tab and work-area
-// buttons with their state frames, the pool radio glyph, the logo and the footer. Run it by hand
+// buttons with their state frames, the transfer screens' buttons, the pool radio glyph, the logo
+// and the footer. Run it by hand
 // after changing the look; its output is kept in data/LoaderDaten/Screen/Bitmaps.
 //
 //   quillon-draw-bitmaps FOLDER
@@ -11,8 +12,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -215,6 +218,160 @@ void ShutterGlyph(QPainter& painter, const QRectF&, const Look& look)
     painter.drawLine(QPointF(32, 50), QPointF(32, 45));
 }
 
+
+// The transfer glyphs are laid out on a 64-unit grid and scaled to the button, so the 80-pixel
+// buttons keep the proportions and line weights of the 64-pixel ones.
+Painter OnGrid(std::function<void(QPainter&, const Look&)> glyph)
+{
+    return [glyph = std::move(glyph)](QPainter& painter, const QRectF& box, const Look& look) {
+        painter.save();
+        painter.scale(box.width() / 64.0, box.height() / 64.0);
+        glyph(painter, look);
+        painter.restore();
+    };
+}
+
+// The sensor glyph shrunk by `scale` and moved by `offset`, both in grid units.
+void SmallSensor(QPainter& painter, const Look& look, QPointF offset, qreal scale)
+{
+    painter.save();
+    painter.translate(offset);
+    painter.scale(scale, scale);
+    SensorGlyph(painter, QRectF(), look);
+    painter.restore();
+}
+
+// An open arrow head at `tip` pointing along `direction`, in the stroke of the chevrons.
+void ArrowHead(QPainter& painter, QPointF tip, QPointF direction, const Look& look)
+{
+    const qreal length = std::hypot(direction.x(), direction.y());
+    const QPointF d = direction / length;
+    const QPointF n(-d.y(), d.x());
+    QPainterPath path;
+    path.moveTo(tip - 6.5 * d + 5.5 * n);
+    path.lineTo(tip);
+    path.lineTo(tip - 6.5 * d - 5.5 * n);
+    painter.setPen(QPen(look.glyph, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void Arrow(QPainter& painter, QPointF from, QPointF to, const Look& look)
+{
+    painter.setPen(QPen(look.glyph, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    ArrowHead(painter, to, to - from, look);
+}
+
+// A page with a folded corner, filled so that it covers whatever lies behind it.
+void Document(QPainter& painter, const QRectF& page, const Look& look, bool lines)
+{
+    const qreal fold = page.width() * 0.3;
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.right() - fold, page.top());
+    outline.lineTo(page.right(), page.top() + fold);
+    outline.lineTo(page.bottomRight());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(look.fill);
+    painter.drawPath(outline);
+    QPainterPath corner;
+    corner.moveTo(page.right() - fold, page.top());
+    corner.lineTo(page.right() - fold, page.top() + fold);
+    corner.lineTo(page.right(), page.top() + fold);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(corner);
+    if (!lines)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = page.top() + fold + 6 + 7 * i;
+        painter.drawLine(QPointF(page.left() + 5, y), QPointF(page.right() - 5, y));
+    }
+}
+
+// Reading moves data out of its source (arrow pointing away), writing into its target.
+void Transfer(QPainter& painter, const Look& look, bool outwards)
+{
+    const QPointF inner(41, 32);
+    const QPointF outer(55, 32);
+    if (outwards)
+        Arrow(painter, inner, outer, look);
+    else
+        Arrow(painter, outer, inner, look);
+}
+
+void TemplateGlyph(QPainter& painter, const Look& look)
+{
+    Document(painter, QRectF(17, 11, 26, 38), look, true);
+    // A star badge: the factory's own starting point.
+    QPainterPath star;
+    const QPointF centre(43, 45);
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? 9.5 : 4.2;
+        const qreal angle = (-90.0 + 36.0 * i) * std::numbers::pi / 180.0;
+        const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    painter.setPen(QPen(look.fill, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(look.glyph);
+    painter.drawPath(star);
+}
+
+void ReloadGlyph(QPainter& painter, const Look& look)
+{
+    const QPointF centre(32, 32);
+    const qreal radius = 15;
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    painter.setPen(QPen(look.glyph, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    // Two arcs running counter-clockwise, each ending in a head along its tangent.
+    for (const qreal start : {30.0, 210.0}) {
+        const qreal sweep = 125.0;
+        QPainterPath arc;
+        arc.arcMoveTo(circle, start);
+        arc.arcTo(circle, start, sweep);
+        painter.drawPath(arc);
+        const qreal end = (start + sweep) * std::numbers::pi / 180.0;
+        const QPointF tip = centre + QPointF(radius * std::cos(end), -radius * std::sin(end));
+        ArrowHead(painter, tip, QPointF(-std::sin(end), -std::cos(end)), look);
+    }
+}
+
+void DeviceListGlyph(QPainter& painter, const Look& look)
+{
+    HandsetGlyph(painter, QRectF(11, 14, 18, 36), look.glyph, 2.5);
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 22 + 10 * i;
+        painter.setBrush(look.glyph);
+        painter.drawEllipse(QPointF(36, y), 1.8, 1.8);
+        painter.drawLine(QPointF(41, y), QPointF(54, y));
+    }
+}
+
+void FindSensorsGlyph(QPainter& painter, const Look& look)
+{
+    SmallSensor(painter, look, QPointF(3, 3), 0.72);
+    painter.setPen(QPen(look.glyph, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(look.fill);
+    painter.drawEllipse(QPointF(41, 41), 8, 8);
+    painter.setPen(QPen(look.glyph, 4.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(47, 47), QPointF(54, 54));
+}
+
+void SensorFileGlyph(QPainter& painter, const Look& look, bool outwards)
+{
+    Document(painter, QRectF(9, 11, 28, 40), look, false);
+    SmallSensor(painter, look, QPointF(6.5, 16.5), 0.5);
+    Transfer(painter, look, outwards);
+}
+
 void RadioGlyphs(const QString& folder)
 {
     const QSize size(20, 20);
@@ -300,6 +457,51 @@ int main(int argc, char** argv)
     });
     SaveStates(folder, QStringLiteral("Area1"), button, false, SensorGlyph);
     SaveStates(folder, QStringLiteral("Area2"), button, false, ShutterGlyph);
+
+    const QSize large(80, 80);
+    const auto save = [&](const char* stem, const QSize& size, bool round,
+                          std::function<void(QPainter&, const Look&)> glyph) {
+        SaveStates(folder, QString::fromLatin1(stem), size, round, OnGrid(std::move(glyph)));
+    };
+    save("Template", large, false, TemplateGlyph);
+    save("FileOpen", large, false, [](QPainter& p, const Look& look) {
+        Document(p, QRectF(11, 11, 26, 40), look, true);
+        Transfer(p, look, true);
+    });
+    save("FileSave", large, false, [](QPainter& p, const Look& look) {
+        Document(p, QRectF(11, 11, 26, 40), look, true);
+        Transfer(p, look, false);
+    });
+    save("ReadCentral", large, false, [](QPainter& p, const Look& look) {
+        HandsetGlyph(p, QRectF(14, 12, 20, 40), look.glyph, 2.5);
+        Transfer(p, look, true);
+    });
+    save("WriteCentral", large, false, [](QPainter& p, const Look& look) {
+        HandsetGlyph(p, QRectF(14, 12, 20, 40), look.glyph, 2.5);
+        Transfer(p, look, false);
+    });
+    save("ReadDevices", large, false, DeviceListGlyph);
+    save("FindSensors", large, false, FindSensorsGlyph);
+    save("Reload", large, false, ReloadGlyph);
+    save("SensorFileOpen", large, false, [](QPainter& p, const Look& look) { SensorFileGlyph(p, look, true); });
+    save("SensorFileSave", large, false, [](QPainter& p, const Look& look) { SensorFileGlyph(p, look, false); });
+    save("ReadSensor", large, false, [](QPainter& p, const Look& look) {
+        SmallSensor(p, look, QPointF(1, 7), 0.72);
+        Transfer(p, look, true);
+    });
+    save("WriteSensor", large, false, [](QPainter& p, const Look& look) {
+        SmallSensor(p, look, QPointF(1, 7), 0.72);
+        Transfer(p, look, false);
+    });
+    // These two take the places of the round next and back buttons, so they are round as well.
+    save("SensorArea", button, true, [](QPainter& p, const Look& look) {
+        SmallSensor(p, look, QPointF(4, 13), 0.6);
+        Arrow(p, QPointF(39, 32), QPointF(52, 32), look);
+    });
+    save("Leave", button, true, [](QPainter& p, const Look& look) {
+        HandsetGlyph(p, QRectF(33, 15, 17, 34), look.glyph, 2.5);
+        Arrow(p, QPointF(28, 32), QPointF(13, 32), look);
+    });
     RadioGlyphs(folder);
     Logos(folder);
     return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the main window's description files: Screen999.dat (layout) and Screen000.dat of each
-language (common texts). The files are Windows-1252 with CR LF, as every description file.
+"""Writes the main window's description files: Screen999.dat (layout) and, per language,
+Screen000.dat (common texts) and the five transfer screens (load and save data, device list,
+sensor load and save). The files are Windows-1252 with CR LF, as every description file.
 
     resources/tools/WriteScreenTexts.py [SCREEN_FOLDER]
 """
@@ -165,12 +166,186 @@ def common(folder, texts):
     write(os.path.join(folder, "Screen000.dat"), texts["headings"], objects)
 
 
+# The transfer screens. Per screen: the file name, then per language the two headings and the
+# wording of each object. Button bitmaps are shared by both languages.
+TRANSFER_BUTTONS = {
+    "Screen001.dat": {1: "Template", 2: "FileOpen", 3: "ReadCentral"},
+    "Screen008.dat": {1: "FileSave", 2: "WriteCentral", 5: "SensorArea"},
+    "ScreenGER001.dat": {1: "ReadDevices"},
+    "ScreenUWS001.dat": {2: "FindSensors", 3: "Reload", 4: "SensorFileOpen", 5: "ReadSensor", 9: "Leave"},
+    "ScreenUWS009.dat": {2: "SensorFileSave", 3: "WriteSensor"},
+}
+
+GERMAN_STATUS = ["Keine Zentrale angeschlossen.", "Zentrale an Anschluss %s angeschlossen."]
+GERMAN_SENSOR = ["Noch kein Sensor bekannt: Bitte lesen Sie zuerst die Zentrale.",
+                 "Kein Sensor ausgew\u00e4hlt.", "Sensor %s"]
+GERMAN_PROGRESS = "Fortschritt der \u00dcbertragung"
+GERMAN_OVERWRITE = "Die Datei \"%s\" gibt es bereits.\\nSoll sie ersetzt werden?"
+
+GERMAN_TRANSFER = {
+    "Screen001.dat": (["Daten laden", "W\u00e4hlen Sie, woher die Konfiguration der Zentrale kommt."], {
+        0: {"texts": GERMAN_STATUS},
+        1: {"tooltip": "Mit der Werksvorlage beginnen"},
+        2: {"tooltip": "Konfiguration aus einer Datei (.hex) laden"},
+        3: {"tooltip": "Konfiguration aus der Zentrale lesen"},
+        4: {"texts": ["Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: Werksvorlage, Datei oder Zentrale."]},
+        5: {"tooltip": GERMAN_PROGRESS},
+    }),
+    "Screen008.dat": (["Daten speichern",
+                       "Speichern Sie die Konfiguration in einer Datei oder schreiben Sie sie in die Zentrale."], {
+        0: {"texts": GERMAN_STATUS},
+        1: {"tooltip": "Konfiguration in einer Datei (.hex) speichern"},
+        2: {"tooltip": "Konfiguration in die Zentrale schreiben"},
+        3: {"texts": ["Bitte w\u00e4hlen Sie, wohin die Konfiguration gespeichert werden soll.",
+                      "Die Konfiguration wird in die Zentrale geschrieben ...",
+                      "Das Programm der Zentrale wird aktualisiert ...",
+                      "\u00dcbertragung abgebrochen.",
+                      "\u00dcbertragung beendet.",
+                      "Die Datei wird gespeichert ...",
+                      "Datei gespeichert."]},
+        4: {"tooltip": GERMAN_PROGRESS},
+        5: {"tooltip": "Zum Bereich Umweltsensor wechseln"},
+        6: {"texts": [GERMAN_OVERWRITE]},
+    }),
+    "ScreenGER001.dat": (["Ger\u00e4te laden", "Lesen Sie die Ger\u00e4teliste der Zentrale."], {
+        0: {"texts": GERMAN_STATUS},
+        1: {"tooltip": "Ger\u00e4teliste aus der Zentrale lesen"},
+        2: {"texts": ["Bitte lesen Sie zuerst die Zentrale.",
+                      "Lesen ...",
+                      "Die Ger\u00e4te der Zentrale wurden gelesen."]},
+        3: {"tooltip": GERMAN_PROGRESS},
+        6: {"texts": ["Klicken Sie auf die Schaltfl\u00e4che, um die Ger\u00e4teliste zu lesen.",
+                      "Die Ger\u00e4teliste wird gelesen ...",
+                      "Ger\u00e4teliste gelesen.",
+                      "Die Ger\u00e4teliste konnte nicht gelesen werden."]},
+    }),
+    "ScreenUWS001.dat": (["Sensor laden",
+                          "Laden Sie die Daten des Umweltsensors per Funk oder aus einer Datei."], {
+        0: {"texts": GERMAN_STATUS},
+        1: {"texts": GERMAN_SENSOR},
+        2: {"tooltip": "Zentrale lesen, um ihre Sensoren zu finden"},
+        3: {"tooltip": "Sensorbeschreibung aus dem Datenordner neu laden (nur f\u00fcr Fachleute)"},
+        4: {"tooltip": "Sensordatei (.uwshex) laden"},
+        5: {"tooltip": "Sensor per Funk lesen"},
+        6: {"texts": ["Bitte lesen Sie die Zentrale, w\u00e4hlen Sie einen Sensor und laden Sie seine Daten.",
+                      "Bitte warten ...",
+                      "Die Sensordaten wurden geladen.",
+                      "Die Sensordaten konnten nicht geladen werden."]},
+        7: {"tooltip": GERMAN_PROGRESS},
+        8: {"texts": ["W\u00e4hlen Sie den Funkcode des Sensors"]},
+        9: {"tooltip": "Zur\u00fcck zum Bereich Handzentrale"},
+    }),
+    "ScreenUWS009.dat": (["Sensor speichern",
+                          "Speichern Sie die Sensordaten in einer Datei oder schreiben Sie sie per Funk in den Sensor."], {
+        0: {"texts": GERMAN_STATUS},
+        1: {"texts": GERMAN_SENSOR},
+        2: {"tooltip": "Sensordaten in einer Datei (.uwshex) speichern"},
+        3: {"tooltip": "Sensordaten per Funk in den Sensor schreiben"},
+        4: {"texts": ["Bitte w\u00e4hlen Sie, wohin die Sensordaten gespeichert werden sollen.",
+                      "Bitte warten ...",
+                      "Die Sensordaten wurden gespeichert.",
+                      "Die Sensordaten konnten nicht gespeichert werden."]},
+        5: {"tooltip": GERMAN_PROGRESS},
+        6: {"texts": ["Diese Sensordaten wurden weder aus dem Sensor gelesen noch aus einer Datei geladen."
+                      "\\nTrotzdem in den Sensor schreiben?"]},
+        7: {"texts": [GERMAN_OVERWRITE]},
+    }),
+}
+
+ENGLISH_STATUS = ["No central unit connected.", "Central unit connected on port %s."]
+ENGLISH_SENSOR = ["No sensor known yet: please read the central unit first.", "No sensor selected.", "Sensor %s"]
+ENGLISH_PROGRESS = "Progress of the transfer"
+ENGLISH_OVERWRITE = "The file \"%s\" already exists.\\nDo you want to replace it?"
+
+ENGLISH_TRANSFER = {
+    "Screen001.dat": (["Load data", "Choose where the central unit's configuration comes from."], {
+        0: {"texts": ENGLISH_STATUS},
+        1: {"tooltip": "Start from the factory template"},
+        2: {"tooltip": "Load a configuration file (.hex)"},
+        3: {"tooltip": "Read the configuration from the central unit"},
+        4: {"texts": ["Please choose where the configuration comes from: factory template, file or central unit."]},
+        5: {"tooltip": ENGLISH_PROGRESS},
+    }),
+    "Screen008.dat": (["Save data", "Save the configuration to a file or write it into the central unit."], {
+        0: {"texts": ENGLISH_STATUS},
+        1: {"tooltip": "Save the configuration to a file (.hex)"},
+        2: {"tooltip": "Write the configuration into the central unit"},
+        3: {"texts": ["Please choose where the configuration should be saved.",
+                      "Writing the configuration into the central unit ...",
+                      "Updating the central unit's program ...",
+                      "Transfer stopped.",
+                      "Transfer finished.",
+                      "Saving the file ...",
+                      "File saved."]},
+        4: {"tooltip": ENGLISH_PROGRESS},
+        5: {"tooltip": "Go to the environment sensor area"},
+        6: {"texts": [ENGLISH_OVERWRITE]},
+    }),
+    "ScreenGER001.dat": (["Load devices", "Read the central unit's device list."], {
+        0: {"texts": ENGLISH_STATUS},
+        1: {"tooltip": "Read the device list from the central unit"},
+        2: {"texts": ["Please read the central unit first.",
+                      "Reading ...",
+                      "The devices of the central unit have been read."]},
+        3: {"tooltip": ENGLISH_PROGRESS},
+        6: {"texts": ["Click the button to read the device list.",
+                      "Reading the device list ...",
+                      "Device list read.",
+                      "The device list could not be read."]},
+    }),
+    "ScreenUWS001.dat": (["Load sensor", "Load the environment sensor's data by radio or from a file."], {
+        0: {"texts": ENGLISH_STATUS},
+        1: {"texts": ENGLISH_SENSOR},
+        2: {"tooltip": "Read the central unit to find its sensors"},
+        3: {"tooltip": "Reload the sensor description from the data folder (experts only)"},
+        4: {"tooltip": "Load a sensor file (.uwshex)"},
+        5: {"tooltip": "Read the sensor by radio"},
+        6: {"texts": ["Please read the central unit, choose a sensor and load its data.",
+                      "Please wait ...",
+                      "The sensor data has been loaded.",
+                      "The sensor data could not be loaded."]},
+        7: {"tooltip": ENGLISH_PROGRESS},
+        8: {"texts": ["Choose the sensor's radio code"]},
+        9: {"tooltip": "Back to the central unit area"},
+    }),
+    "ScreenUWS009.dat": (["Save sensor", "Save the sensor data to a file or write it into the sensor by radio."], {
+        0: {"texts": ENGLISH_STATUS},
+        1: {"texts": ENGLISH_SENSOR},
+        2: {"tooltip": "Save the sensor data to a file (.uwshex)"},
+        3: {"tooltip": "Write the sensor data into the sensor by radio"},
+        4: {"texts": ["Please choose where the sensor data should be saved.",
+                      "Please wait ...",
+                      "The sensor data has been saved.",
+                      "The sensor data could not be saved."]},
+        5: {"tooltip": ENGLISH_PROGRESS},
+        6: {"texts": ["This sensor data was neither read from the sensor nor loaded from a file."
+                      "\\nWrite it into the sensor anyway?"]},
+        7: {"texts": [ENGLISH_OVERWRITE]},
+    }),
+}
+
+
+def transfer(folder, screens):
+    assert screens.keys() == TRANSFER_BUTTONS.keys()
+    for name, (headings, wording) in screens.items():
+        buttons = TRANSFER_BUTTONS[name]
+        # A button without a tooltip, or bitmaps for an object that is not there, is a slip.
+        assert all(number in wording and "tooltip" in wording[number] for number in buttons), name
+        objects = [obj(number, texts=wording[number].get("texts", ()),
+                       bitmaps=states(buttons[number]) if number in buttons else (),
+                       tooltip=wording[number].get("tooltip"))
+                   for number in sorted(wording)]
+        write(os.path.join(folder, name), headings, objects)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "LoaderDaten", "Screen")
     layout(folder)
     common(os.path.join(folder, "Deutsch"), GERMAN)
     common(os.path.join(folder, "English"), ENGLISH)
+    transfer(os.path.join(folder, "Deutsch"), GERMAN_TRANSFER)
+    transfer(os.path.join(folder, "English"), ENGLISH_TRANSFER)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ TEST_F(ClosingTest, NoKeepsEverythingRunning)
 {
     const auto dialog = MakeDialog();
     dialog->SelectLanguage(0);
-    ASSERT_TRUE(WaitFor([&] { return dialog->Link().Context().IsSet(LISTENING); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->DeviceLink().Context().IsSet(LISTENING); }));
     boxes.Answer(MessageAnswer::No);
     dialog->close();
     ProcessEvents();
@@ -24,25 +24,25 @@ TEST_F(ClosingTest, NoKeepsEverythingRunning)
     EXPECT_EQ(question.icon, MessageIcon::Question);
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->Link().Context().Cancelled());
-    EXPECT_TRUE(dialog->Link().Context().IsSet(LISTENING));
+    EXPECT_FALSE(dialog->DeviceLink().Context().Cancelled());
+    EXPECT_TRUE(dialog->DeviceLink().Context().IsSet(LISTENING));
 }
 
 TEST_F(ClosingTest, YesHidesAtOnceAndClosesWhenTheListenThreadHasStopped)
 {
     const auto dialog = MakeDialog();
-    ASSERT_TRUE(WaitFor([&] { return dialog->Link().Context().IsSet(LISTENING); }));
+    ASSERT_TRUE(WaitFor([&] { return dialog->DeviceLink().Context().IsSet(LISTENING); }));
     bool closedSignal = false;
     QObject::connect(dialog.get(), &CQuillonDlg::Closed, [&] { closedSignal = true; });
     boxes.Answer(MessageAnswer::Yes);
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(dialog->Link().Context().Cancelled());
+    EXPECT_TRUE(dialog->DeviceLink().Context().Cancelled());
     EXPECT_FALSE(dialog->HasClosed()); // not before the thread reports its end
     ASSERT_TRUE(WaitFor([&] { return dialog->HasClosed(); }));
     EXPECT_TRUE(closedSignal);
-    EXPECT_TRUE(dialog->Link().Context().IsSet(LISTENER_STOPPED));
-    EXPECT_FALSE(dialog->Link().Context().IsSet(LISTENING));
+    EXPECT_TRUE(dialog->DeviceLink().Context().IsSet(LISTENER_STOPPED));
+    EXPECT_FALSE(dialog->DeviceLink().Context().IsSet(LISTENING));
     EXPECT_EQ(boxes.Messages().size(), 1u);
 }
 

@@ -34,7 +34,7 @@ TEST_F(JobLockTest, AJobHoldingTheLockMakesTheScreenReportTheLinkBusy)
     std::promise<void> held;
     std::promise<void> release;
     std::thread job([&] {
-        std::lock_guard lock(dialog->Link().Context().locks.job);
+        std::lock_guard lock(dialog->DeviceLink().Context().locks.job);
         held.set_value();
         release.get_future().wait();
     });

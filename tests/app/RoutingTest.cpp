@@ -72,17 +72,17 @@ TEST_F(RoutingTest, QueuedFramesReachTheScreenExceptTwoStatusKinds)
         return packet;
     };
     {
-        std::lock_guard lock(dialog->Link().Context().locks.port);
+        std::lock_guard lock(dialog->DeviceLink().Context().locks.port);
         for (const LinkPacket& packet : {frame(1, 0x42, 0x26), frame(2, 0x42, 0x27), frame(3, 0x49, 0x2C),
                                          frame(4, 0x49, 0x26), frame(5, 0x00, 0x00)})
-            ASSERT_TRUE(dialog->Link().QueueFrame(packet));
+            ASSERT_TRUE(dialog->DeviceLink().QueueFrame(packet));
     }
     dialog->Post(MSG_FRAMES_QUEUED, 0, 0);
     ProcessEvents();
     EXPECT_EQ(log.calls, (std::vector<std::string>{"OnFrame 2", "OnFrame 4", "OnFrame 5"}));
     LinkPacket left;
-    std::lock_guard lock(dialog->Link().Context().locks.port);
-    EXPECT_LT(dialog->Link().PopFrame(left), 0); // every frame was taken
+    std::lock_guard lock(dialog->DeviceLink().Context().locks.port);
+    EXPECT_LT(dialog->DeviceLink().PopFrame(left), 0); // every frame was taken
 }
 
 } // namespace

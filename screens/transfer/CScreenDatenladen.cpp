@@ -1,0 +1,176 @@
+#include "CScreenDatenladen.h"
+
+#include "BarProgress.h"
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMyStatic.h"
+#include "CSpeicherManager.h"
+#include "FileChoice.h"
+#include "LinkFlags.h"
+#include "LinkMessages.h"
+#include "MessageTexts.h"
+#include "ScreenHost.h"
+#include "ScreenMessages.h"
+#include "StateBits.h"
+#include "Status.h"
+#include "UserChoices.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kStatusObject = 0;
+constexpr int kTemplateObject = 1;
+constexpr int kFileObject = 2;
+constexpr int kReadObject = 3;
+constexpr int kResultObject = 4;
+constexpr int kProgressObject = 5;
+constexpr int kNextScreen = 2;
+constexpr int kButtonSize = 80;
+constexpr int kButtonPitch = 90;
+
+} // namespace
+
+CScreenDatenladen::CScreenDatenladen(ScreenHost* host) : TransferScreen(host, 1, 20) {}
+
+int CScreenDatenladen::ClaimControls()
+{
+    bool claimed = false;
+    if (!BeginTransferClaim(claimed))
+        return kFailed;
+    if (claimed)
+        return kOk;
+    templateButton = ClaimButton(kTemplateObject);
+    fileButton = ClaimButton(kFileObject);
+    readButton = ClaimButton(kReadObject);
+    statusLine = ClaimLine();
+    resultLine = ClaimLine();
+    progressBar = ClaimProgressBar(kProgressObject);
+    if (!ClaimsComplete())
+        return kFailed;
+    FinishClaim({templateButton, fileButton, readButton});
+    return kOk;
+}
+
+int CScreenDatenladen::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    SetLine(resultLine, Text(kResultObject, 0));
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab(0);
+    return kOk;
+}
+
+void CScreenDatenladen::UpdateContents()
+{
+    SetLine(statusLine, LinkStatusText(kStatusObject));
+}
+
+void CScreenDatenladen::Layout()
+{
+    statusLine->setGeometry(160, 180, 400, 18);
+    int left = 160;
+    const bool boss = HasState(kSwitchBoss);
+    for (CMyButton* button : {templateButton, fileButton, readButton}) {
+        if (button == templateButton && !boss)
+            continue;
+        button->setGeometry(left, 213, kButtonSize, kButtonSize);
+        left += kButtonPitch;
+    }
+    PlaceResultAndBar(resultLine, 313);
+}
+
+void CScreenDatenladen::UpdateControls()
+{
+    const bool idle = !JobRunning();
+    Enable(templateButton, idle);
+    Enable(fileButton, idle);
+    Enable(readButton, idle && Connected());
+    Enable(dialog->NextButton(), idle);
+    Enable(dialog->BackButton(), idle);
+    EnableTabs(idle);
+
+    Show(templateButton, HasState(kSwitchBoss));
+    for (QWidget* shown : std::initializer_list<QWidget*>{fileButton, readButton, statusLine, resultLine,
+                                                          progressBar, dialog->NextButton()})
+        Show(shown, true);
+    Show(dialog->BackButton(), false);
+}
+
+void CScreenDatenladen::OnButton(QWidget* focus)
+{
+    if (focus == dialog->NextButton())
+        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+    else if (focus == templateButton)
+        OnTemplateButton();
+    else if (focus == fileButton)
+        OnFileButton();
+    else if (focus == readButton)
+        OnReadButton();
+}
+
+void CScreenDatenladen::OnTemplateButton()
+{
+    CSpeicherManager& manager = SpeicherManager();
+    manager.DeleteReadImage();
+    static_cast<void>(manager.RebuildCurrentFromTemplate());
+    PostStateChanged();
+}
+
+void CScreenDatenladen::OnFileButton()
+{
+    SetLine(resultLine, MessageText(kTextPleaseWait));
+    CSpeicherManager& manager = SpeicherManager();
+    const std::string path = ChooseFileToOpen(*dialog->Choices(), "Hex-File (*.hex)", "hex");
+    // The load sets the design bit again on success; a failed or cancelled load puts it back, so
+    // the configuration in the program stays usable.
+    const bool designLoaded = (manager.flags() & CSpeicherManager::kCentralDesignLoaded) != 0;
+    manager.ClearFlags(CSpeicherManager::kCentralDesignLoaded);
+    BarProgress progress(progressBar);
+    const bool loaded = !path.empty() && Succeeded(manager.LoadHex(path, &progress));
+    if (loaded) {
+        Box(kTextFileLoaded, kTextInfoCaption, MessageIcon::Information, Topmost::No);
+        SetLine(resultLine, MessageText(kTextFileLoadedLine));
+    } else {
+        if (designLoaded)
+            manager.SetFlags(CSpeicherManager::kCentralDesignLoaded);
+        Box(kTextLoadFailed, kTextErrorCaption, MessageIcon::Error, Topmost::No);
+        SetLine(resultLine, MessageText(kTextLoadFailed));
+    }
+    PostStateChanged();
+}
+
+void CScreenDatenladen::OnReadButton()
+{
+    if (RefuseWhileBusy() || !BeginTransfer())
+        return;
+    StartProgress();
+    Context().jobMask = JOB_READ;
+    RunJob(JOB_READ);
+    SetLine(resultLine, MessageText(kTextPleaseWait));
+    PostStateChanged();
+}
+
+intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+{
+    switch (message) {
+    case MSG_LINK_FOUND:
+        StopProgress();
+        progressBar->setValue(0);
+        return 1;
+    case MSG_JOB_DONE:
+        Context().jobMask &= ~Context().jobKind;
+        Box(kTextCentralRead, kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        SetLine(resultLine, MessageText(kTextCentralRead));
+        PostStateChanged();
+        StopProgress();
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TransferScreen.h"
+
+// Screen 1, the first of the central-unit area: a configuration comes into the program by reading
+// the connected central, from an Intel-HEX file, or (for the factory) from the template.
+namespace quillon {
+
+class CScreenDatenladen : public TransferScreen {
+public:
+    explicit CScreenDatenladen(ScreenHost* host);
+
+    int Create() override;
+    void UpdateControls() override;
+    void Layout() override;
+    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    int ClaimControls() override;
+    void UpdateContents() override;
+    void OnButton(QWidget* focus) override;
+
+private:
+    void OnTemplateButton();
+    void OnFileButton();
+    void OnReadButton();
+
+    CMyButton* templateButton = nullptr;
+    CMyButton* fileButton = nullptr;
+    CMyButton* readButton = nullptr;
+    CMyStatic* statusLine = nullptr;
+    CMyStatic* resultLine = nullptr;
+};
+
+} // namespace quillon

@@ -1,0 +1,349 @@
+#include "CScreenDatenspeichern.h"
+
+#include "BarProgress.h"
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMyStatic.h"
+#include "CSpeicherManager.h"
+#include "FileChoice.h"
+#include "LinkExchange.h"
+#include "LinkFlags.h"
+#include "LinkMessages.h"
+#include "MessageTexts.h"
+#include "Paths.h"
+#include "ScreenHost.h"
+#include "ScreenMessages.h"
+#include "SensorCandidates.h"
+#include "StateBits.h"
+#include "Status.h"
+#include "UserChoices.h"
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+namespace quillon {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStatusObject = 0;
+constexpr int kFileObject = 1;
+constexpr int kWriteObject = 2;
+constexpr int kResultObject = 3;
+constexpr int kProgressObject = 4;
+constexpr int kSensorObject = 5;
+constexpr int kOverwriteObject = 6;
+
+// Lines of the result object.
+constexpr int kResultWriting = 1;
+constexpr int kResultFirmware = 2;
+constexpr int kResultFinished = 4;
+constexpr int kResultSaving = 5;
+constexpr int kResultSaved = 6;
+
+constexpr int kBackScreen = 7;
+constexpr int kSensorArea = 1;
+constexpr int kSensorLoadScreen = 9;
+
+// Bits of the save-choice word.
+constexpr uint32_t kForcedParts = 0x07;
+constexpr uint32_t kChosenParts = 0x38;
+constexpr uint32_t kProgram = 0x08;
+constexpr uint32_t kProgramData = 0x10;
+constexpr uint32_t kPersonalData = 0x20;
+constexpr uint32_t kForcePersonalData = 0x04;
+
+// The firmware this tool carries: program 0x25 (37), revision 14.
+constexpr int kFirmwareProgram = CSpeicherManager::kTemplateHeaderByte2;
+constexpr int kFirmwareRevision = CSpeicherManager::kProgramRevision;
+
+constexpr uint32_t kHeaderAddress = 0x0002;
+constexpr std::size_t kAnswerHeader = 3;
+
+std::string FirmwarePath(const std::string& programFolder)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "FB BL %2.2X-%2.2d.hex", kFirmwareProgram, kFirmwareRevision);
+    return NormalizePath(programFolder + "\\LoaderDaten\\" + name);
+}
+
+} // namespace
+
+CScreenDatenspeichern::CScreenDatenspeichern(ScreenHost* host) : TransferScreen(host, 8, 20) {}
+
+int CScreenDatenspeichern::ClaimControls()
+{
+    bool claimed = false;
+    if (!BeginTransferClaim(claimed))
+        return kFailed;
+    if (claimed)
+        return kOk;
+    fileButton = ClaimButton(kFileObject);
+    writeButton = ClaimButton(kWriteObject);
+    sensorButton = ClaimButton(kSensorObject);
+    statusLine = ClaimLine();
+    resultLine = ClaimLine();
+    progressBar = ClaimProgressBar(kProgressObject);
+    if (!ClaimsComplete())
+        return kFailed;
+    FinishClaim({fileButton, writeButton, sensorButton});
+    return kOk;
+}
+
+int CScreenDatenspeichern::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    SetLine(resultLine, Text(kResultObject, 0));
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab(5);
+    return kOk;
+}
+
+void CScreenDatenspeichern::UpdateContents()
+{
+    SetLine(statusLine, LinkStatusText(kStatusObject));
+}
+
+void CScreenDatenspeichern::Layout()
+{
+    statusLine->setGeometry(160, 180, 400, 18);
+    fileButton->setGeometry(160, 213, 80, 80);
+    writeButton->setGeometry(250, 213, 80, 80);
+    PlaceResultAndBar(resultLine, 313);
+    if (QWidget* next = dialog->NextButton())
+        sensorButton->setGeometry(next->geometry());
+}
+
+void CScreenDatenspeichern::UpdateControls()
+{
+    const bool idle = !JobRunning();
+    Enable(fileButton, idle);
+    Enable(writeButton, idle && Connected());
+    Enable(sensorButton, idle);
+    Enable(dialog->BackButton(), idle);
+    Enable(dialog->NextButton(), false);
+    EnableTabs(idle);
+
+    for (QWidget* shown : std::initializer_list<QWidget*>{fileButton, writeButton, statusLine, resultLine,
+                                                          progressBar, dialog->BackButton()})
+        Show(shown, true);
+    Show(dialog->NextButton(), false);
+    Show(sensorButton, !SensorCodes(SpeicherManager()).empty());
+}
+
+void CScreenDatenspeichern::OnButton(QWidget* focus)
+{
+    if (focus == dialog->BackButton())
+        dialog->Post(MSG_GOTO_SCREEN, kBackScreen, 0);
+    else if (focus == sensorButton)
+        dialog->Post(MSG_ENTER_MODE, kSensorArea, kSensorLoadScreen);
+    else if (focus == fileButton)
+        OnFileButton();
+    else if (focus == writeButton)
+        OnWriteButton();
+}
+
+void CScreenDatenspeichern::OnFileButton()
+{
+    SetLine(resultLine, Text(kResultObject, kResultSaving));
+    const std::string path = ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex",
+                                              Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
+    BarProgress progress(progressBar);
+    if (!path.empty() && Succeeded(SpeicherManager().SaveHex(path, &progress))) {
+        Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
+        SetLine(resultLine, Text(kResultObject, kResultSaved));
+    } else {
+        Box(kTextSaveFailed, kTextErrorCaption, MessageIcon::Error, Topmost::No);
+        SetLine(resultLine, MessageText(kTextSaveFailed));
+    }
+    PostStateChanged();
+}
+
+void CScreenDatenspeichern::OnWriteButton()
+{
+    if (RefuseWhileBusy())
+        return;
+    CSpeicherManager& manager = SpeicherManager();
+    inTransfer = false;
+    if (manager.HasReadImage() && !RefreshReadHeader())
+        return;
+    const std::optional<uint32_t> parts = ChooseParts();
+    if (!parts)
+        return;
+    StartChain(*parts);
+}
+
+bool CScreenDatenspeichern::RefreshReadHeader()
+{
+    LinkContext& link = Context();
+    const auto fail = [this] {
+        ShowMessage("Error 8518", MessageText(kTextErrorCaption), MessageIcon::Error, MessageButtons::Ok,
+                    Topmost::Yes);
+        Restart();
+        return false;
+    };
+    std::unique_lock lock(link.locks.port);
+    LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
+    if (Failed(Transact(link, packet)))
+        return fail();
+    link.clock.Sleep(200ms);
+    if (packet.command != CMD_BEGIN_OK)
+        return fail();
+    inTransfer = true;
+    link.clock.Sleep(200ms);
+    packet = LinkPacket::Make(CMD_READ_MEM, {0x00, static_cast<uint8_t>(kHeaderAddress), MEM_CONFIG});
+    if (Failed(Transact(link, packet)) || packet.command != CMD_READ_MEM || packet.data[0] != 0x00 ||
+        packet.data[1] != kHeaderAddress || packet.length < kAnswerHeader + 13)
+        return fail();
+    lock.unlock();
+    // Memory byte a sits at data byte 3 + a - 2.
+    CSpeicherManager& manager = SpeicherManager();
+    const uint8_t* bytes = packet.data.data() + kAnswerHeader;
+    if (Failed(manager.StoreReadData(2, 2, bytes)) || Failed(manager.StoreReadData(14, 1, bytes + 12)))
+        return fail();
+    return true;
+}
+
+std::optional<uint32_t> CScreenDatenspeichern::ChooseParts()
+{
+    CSpeicherManager& manager = SpeicherManager();
+    uint32_t choice = kChosenParts;
+    int question = kTextNothingReadYet;
+    if (manager.HasReadImage()) {
+        const int r2 = manager.GetImageHeaderByte2(true);
+        const int r14 = manager.GetImageHeaderByte14(true);
+        const int c2 = manager.GetImageHeaderByte2(false);
+        const int c14 = manager.GetImageHeaderByte14(false);
+        if (r2 > kFirmwareProgram || (r2 == kFirmwareProgram && r14 > c14)) {
+            Restart();
+            Box(kTextCentralNewer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
+            return std::nullopt;
+        }
+        if (r2 < c2 || (r2 == c2 && r14 < c14)) {
+            question = kTextCentralOlder;
+        } else {
+            choice = HasState(kSwitchEW) ? kForcePersonalData : kPersonalData;
+            question = kTextWriteQuestion;
+        }
+    }
+    if (Box(question, kTextQuestionCaption, MessageIcon::Question, Topmost::Yes, MessageButtons::YesNo) !=
+        MessageAnswer::Yes) {
+        Restart();
+        return std::nullopt;
+    }
+    if (!BeginTransfer()) {
+        Restart();
+        return std::nullopt;
+    }
+    inTransfer = true;
+    if (choice & kForcedParts) {
+        const std::optional<uint32_t> chosen = dialog->Choices()->PartsToWrite(choice);
+        if (!chosen) {
+            Box(kTextWriteCancelled, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+            Restart();
+            return std::nullopt;
+        }
+        choice = (choice & ~kChosenParts) | (*chosen & kChosenParts);
+    }
+    if ((choice & kChosenParts) == 0) {
+        Box(kTextNothingChosen, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+        Restart();
+        return std::nullopt;
+    }
+    return choice;
+}
+
+void CScreenDatenspeichern::StartChain(uint32_t choice)
+{
+    LinkContext& link = Context();
+    StartProgress();
+    link.jobMask = 0;
+    link.ClearFlags(FIRMWARE_READY | WRITE_ALL | WRITE_RANGES);
+    if (choice & kProgram) {
+        link.jobMask |= JOB_FIRMWARE;
+        link.firmwareFile = FirmwarePath(dialog->ProgramFolder());
+        link.SetFlags(FIRMWARE_READY);
+    }
+    if (choice & kProgramData) {
+        link.jobMask |= JOB_WRITE;
+        link.SetFlags(WRITE_ALL);
+    }
+    if (choice & kPersonalData) {
+        link.jobMask |= JOB_WRITE;
+        link.SetFlags(WRITE_RANGES);
+    }
+    // From here the jobs own the central's transfer mode and end it themselves.
+    inTransfer = false;
+    if (link.jobMask & JOB_WRITE) {
+        RunJob(JOB_WRITE);
+        SetLine(resultLine, Text(kResultObject, kResultWriting));
+    } else {
+        StartFirmwareJob();
+    }
+    PostStateChanged();
+}
+
+void CScreenDatenspeichern::StartFirmwareJob()
+{
+    Context().firmwareFile = FirmwarePath(dialog->ProgramFolder());
+    RunJob(JOB_FIRMWARE);
+    SetLine(resultLine, Text(kResultObject, kResultFirmware));
+}
+
+void CScreenDatenspeichern::Restart()
+{
+    if (!inTransfer)
+        return;
+    inTransfer = false;
+    LinkContext& link = Context();
+    std::lock_guard lock(link.locks.port);
+    LinkPacket packet = LinkPacket::Make(CMD_RESTART);
+    const int status = Transact(link, packet);
+    link.clock.Sleep(200ms);
+    if (Succeeded(status) && packet.command == CMD_ACK)
+        link.clock.Sleep(500ms);
+}
+
+intptr_t CScreenDatenspeichern::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+{
+    LinkContext& link = Context();
+    switch (message) {
+    case MSG_JOB_DONE:
+        link.jobMask &= ~link.jobKind;
+        if (link.jobMask & JOB_WRITE) {
+            RunJob(JOB_WRITE);
+            SetLine(resultLine, Text(kResultObject, kResultWriting));
+        } else if (link.jobMask & JOB_FIRMWARE) {
+            StartFirmwareJob();
+        } else {
+            ShowMessage(MessageText(kTextCentralWritten), "Ok...", MessageIcon::Information, MessageButtons::Ok,
+                        Topmost::Yes);
+            PostStateChanged();
+            SetLine(resultLine, Text(kResultObject, kResultFinished));
+            StopProgress();
+        }
+        return 1;
+    case MSG_JOB_FAILED:
+        if (link.jobKind & JOB_WRITE) {
+            link.jobKind &= ~JOB_WRITE;
+            progressBar->setValue(0);
+            StopProgress();
+            Box(kTextWriteFailed, kTextErrorCaption, MessageIcon::Error, Topmost::No);
+            PostStateChanged();
+        }
+        return 1;
+    case MSG_LINK_FOUND:
+        StopProgress();
+        progressBar->setValue(0);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace quillon

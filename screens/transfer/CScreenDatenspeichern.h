@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TransferScreen.h"
+
+#include <cstdint>
+#include <optional>
+
+// Screen 8, the last of the central-unit area: the configuration leaves the program into an
+// Intel-HEX file or into the connected central, with a firmware update when the central's
+// program is older than this tool's.
+namespace quillon {
+
+class CScreenDatenspeichern : public TransferScreen {
+public:
+    explicit CScreenDatenspeichern(ScreenHost* host);
+
+    int Create() override;
+    void UpdateControls() override;
+    void Layout() override;
+    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    int ClaimControls() override;
+    void UpdateContents() override;
+    void OnButton(QWidget* focus) override;
+
+private:
+    void OnFileButton();
+    void OnWriteButton();
+    // What to write: the save-choice word, or none after the box that says why not.
+    [[nodiscard]] std::optional<uint32_t> ChooseParts();
+    // The central's header bytes 2, 3 and 14 into the read image; false after "Error 8518".
+    [[nodiscard]] bool RefreshReadHeader();
+    // Starts the chain: the write job first, the firmware job after it.
+    void StartChain(uint32_t choice);
+    void StartFirmwareJob();
+    // Ends the central's transfer mode, if this screen began one.
+    void Restart();
+
+    CMyButton* fileButton = nullptr;
+    CMyButton* writeButton = nullptr;
+    CMyButton* sensorButton = nullptr;
+    CMyStatic* statusLine = nullptr;
+    CMyStatic* resultLine = nullptr;
+    // A begin command of this screen was answered and no job has taken over the central since.
+    bool inTransfer = false;
+};
+
+} // namespace quillon

@@ -1,0 +1,136 @@
+#include "CScreenGerLaden.h"
+
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMyStatic.h"
+#include "LinkContext.h"
+#include "LinkFlags.h"
+#include "LinkMessages.h"
+#include "MessageTexts.h"
+#include "ScreenHost.h"
+#include "ScreenMessages.h"
+#include "StateBits.h"
+#include "Status.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kStatusObject = 0;
+constexpr int kReadObject = 1;
+constexpr int kResultObject = 2;
+constexpr int kProgressObject = 3;
+constexpr int kThirdObject = 6;
+constexpr int kResultRead = 2;
+constexpr int kThirdReading = 1;
+constexpr int kThirdFailed = 3;
+constexpr int kNextScreen = 20;
+
+} // namespace
+
+CScreenGerLaden::CScreenGerLaden(ScreenHost* host) : TransferScreen(host, 19, 30) {}
+
+int CScreenGerLaden::ClaimControls()
+{
+    bool claimed = false;
+    if (!BeginTransferClaim(claimed))
+        return kFailed;
+    if (claimed)
+        return kOk;
+    readButton = ClaimButton(kReadObject);
+    statusLine = ClaimLine();
+    resultLine = ClaimLine();
+    thirdLine = ClaimLine();
+    progressBar = ClaimProgressBar(kProgressObject);
+    if (!ClaimsComplete())
+        return kFailed;
+    FinishClaim({readButton});
+    return kOk;
+}
+
+int CScreenGerLaden::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    SetLine(resultLine, Text(kResultObject, 0));
+    SetLine(thirdLine, Text(kThirdObject, 0));
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab(0);
+    return kOk;
+}
+
+void CScreenGerLaden::UpdateContents()
+{
+    SetLine(statusLine, LinkStatusText(kStatusObject));
+    if (!Connected())
+        SetLine(resultLine, Text(kResultObject, 0));
+}
+
+void CScreenGerLaden::Layout()
+{
+    statusLine->setGeometry(160, 150, 400, 18);
+    readButton->setGeometry(160, 183, 80, 80);
+    PlaceResultAndBar(resultLine, 283);
+    // The third line reports the read below the bar.
+    thirdLine->setGeometry(160, 283 + 18 + 43 + 12, 490, 18);
+}
+
+void CScreenGerLaden::UpdateControls()
+{
+    const bool idle = !JobRunning();
+    const bool devicesRead = HasState(kStateLinkReady | kStateDevicesRead);
+    Enable(readButton, idle && Connected());
+    Enable(dialog->NextButton(), idle && devicesRead);
+    EnableTabs(idle && devicesRead);
+    for (QWidget* shown : std::initializer_list<QWidget*>{readButton, statusLine, resultLine, thirdLine, progressBar,
+                                                          dialog->NextButton()})
+        Show(shown, true);
+    Show(dialog->BackButton(), false);
+}
+
+void CScreenGerLaden::OnButton(QWidget* focus)
+{
+    if (focus == dialog->NextButton())
+        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+    else if (focus == readButton)
+        OnReadButton();
+}
+
+void CScreenGerLaden::OnReadButton()
+{
+    if (RefuseWhileBusy() || !BeginTransfer())
+        return;
+    SetLine(thirdLine, Text(kThirdObject, kThirdReading));
+    StartProgress();
+    Context().jobMask = JOB_READ;
+    RunJob(JOB_READ);
+    SetLine(resultLine, MessageText(kTextPleaseWait));
+    PostStateChanged();
+}
+
+intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+{
+    switch (message) {
+    case MSG_JOB_DONE:
+        Context().jobMask &= ~Context().jobKind;
+        BoxWithText(Text(kResultObject, kResultRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        SetLine(resultLine, Text(kResultObject, kResultRead));
+        dialog->SetStateFlags(kStateDevicesRead);
+        PostStateChanged();
+        StopProgress();
+        return 1;
+    case MSG_JOB_FAILED:
+        SetLine(resultLine, Text(kThirdObject, kThirdFailed));
+        return 1;
+    case MSG_LINK_FOUND:
+        StopProgress();
+        progressBar->setValue(0);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TransferScreen.h"
+
+// Screen 19, the first of the devices area: the device screens need the central's current device
+// list, so the area opens only after a fresh read of the connected central.
+namespace quillon {
+
+class CScreenGerLaden : public TransferScreen {
+public:
+    explicit CScreenGerLaden(ScreenHost* host);
+
+    int Create() override;
+    void UpdateControls() override;
+    void Layout() override;
+    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    int ClaimControls() override;
+    void UpdateContents() override;
+    void OnButton(QWidget* focus) override;
+
+private:
+    void OnReadButton();
+
+    CMyButton* readButton = nullptr;
+    CMyStatic* statusLine = nullptr;
+    CMyStatic* resultLine = nullptr;
+    CMyStatic* thirdLine = nullptr;
+};
+
+} // namespace quillon

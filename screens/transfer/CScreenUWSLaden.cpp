@@ -1,0 +1,273 @@
+#include "CScreenUWSLaden.h"
+
+#include "BarProgress.h"
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMyStatic.h"
+#include "CSpeicherManager.h"
+#include "FileChoice.h"
+#include "LinkFlags.h"
+#include "LinkMessages.h"
+#include "MessageTexts.h"
+#include "ScreenHost.h"
+#include "ScreenMessages.h"
+#include "SensorCandidates.h"
+#include "SensorReloadThread.h"
+#include "StateBits.h"
+#include "Status.h"
+#include "UserChoices.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kStatusObject = 0;
+constexpr int kSensorObject = 1;
+constexpr int kReadObject = 2;
+constexpr int kReloadObject = 3;
+constexpr int kFileObject = 4;
+constexpr int kSensorReadObject = 5;
+constexpr int kResultObject = 6;
+constexpr int kProgressObject = 7;
+constexpr int kChooserObject = 8;
+constexpr int kLeaveObject = 9;
+
+// Lines of the result object.
+constexpr int kResultStarted = 1;
+constexpr int kResultDone = 2;
+constexpr int kResultFailed = 3;
+
+constexpr int kNextScreen = 10;
+constexpr int kCentralArea = 0;
+
+} // namespace
+
+CScreenUWSLaden::CScreenUWSLaden(ScreenHost* host) : TransferScreen(host, 9, 30) {}
+
+int CScreenUWSLaden::ClaimControls()
+{
+    bool claimed = false;
+    if (!BeginTransferClaim(claimed))
+        return kFailed;
+    if (claimed)
+        return kOk;
+    readButton = ClaimButton(kReadObject);
+    reloadButton = ClaimButton(kReloadObject);
+    fileButton = ClaimButton(kFileObject);
+    sensorReadButton = ClaimButton(kSensorReadObject);
+    leaveButton = ClaimButton(kLeaveObject);
+    statusLine = ClaimLine();
+    sensorLine = ClaimLine();
+    resultLine = ClaimLine();
+    progressBar = ClaimProgressBar(kProgressObject);
+    if (!ClaimsComplete())
+        return kFailed;
+    FinishClaim({readButton, reloadButton, fileButton, sensorReadButton, leaveButton});
+    return kOk;
+}
+
+int CScreenUWSLaden::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    SetLine(resultLine, Text(kResultObject, 0));
+    if (Connected())
+        ChooseSensor(Chooser::NotAllowed);
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab(0);
+    return kOk;
+}
+
+void CScreenUWSLaden::UpdateContents()
+{
+    SetLine(statusLine, LinkStatusText(kStatusObject));
+    if (!Connected()) {
+        SetLine(sensorLine, Text(kSensorObject, 0));
+        SetLine(resultLine, Text(kResultObject, 0));
+        return;
+    }
+    SetLine(sensorLine, SensorLineText(kSensorObject));
+}
+
+void CScreenUWSLaden::Layout()
+{
+    statusLine->setGeometry(160, 150, 590, 18);
+    sensorLine->setGeometry(160, 178, 590, 18);
+    const int row = 178 + 18 + 15;
+    readButton->setGeometry(160, row, 80, 80);
+    int left = 160 + 135;
+    for (CMyButton* button : {reloadButton, fileButton, sensorReadButton}) {
+        if (button == reloadButton && !HasState(kSwitchBoss))
+            continue;
+        button->setGeometry(left, row, 80, 80);
+        left += 90;
+    }
+    PlaceResultAndBar(resultLine, row + 80 + 20);
+    if (QWidget* back = dialog->BackButton())
+        leaveButton->setGeometry(back->geometry());
+}
+
+void CScreenUWSLaden::UpdateControls()
+{
+    const bool idle = !JobRunning();
+    const bool sensorReady = idle && HasState(kStateLinkReady | kStateSensorSelected);
+    Enable(leaveButton, idle);
+    Enable(readButton, idle && Connected());
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog->NextButton(), reloadButton, fileButton,
+                                                            sensorReadButton})
+        Enable(control, sensorReady);
+    EnableTabs(sensorReady);
+
+    Show(reloadButton, HasState(kSwitchBoss));
+    for (QWidget* shown : std::initializer_list<QWidget*>{readButton, fileButton, sensorReadButton, leaveButton,
+                                                          statusLine, sensorLine, resultLine, progressBar,
+                                                          dialog->NextButton()})
+        Show(shown, true);
+    Show(dialog->BackButton(), false);
+}
+
+void CScreenUWSLaden::ChooseSensor(Chooser chooser)
+{
+    std::string& code = Context().sensorCode;
+    if (!HasState(kStateSensorSelected))
+        code.clear();
+    const std::vector<std::string> candidates = SensorCodes(SpeicherManager());
+    if (code.empty() && !candidates.empty())
+        code = candidates.front();
+    if (candidates.size() > 1 && chooser == Chooser::Allowed) {
+        const std::optional<std::string> chosen =
+            dialog->Choices()->SensorCode(candidates, code, Text(kChooserObject, 0));
+        if (!chosen)
+            return;
+        code = *chosen;
+    }
+    if (!code.empty())
+        dialog->SetStateFlags(kStateSensorSelected);
+}
+
+void CScreenUWSLaden::OnButton(QWidget* focus)
+{
+    if (focus == dialog->NextButton()) {
+        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+        return;
+    }
+    if (focus == leaveButton) {
+        dialog->Post(MSG_ENTER_MODE, kCentralArea, SpeicherManager().HasReadImage() ? 2 : 1);
+        return;
+    }
+    // Every action starts again from a sensor image of unknown origin.
+    if (focus == readButton || focus == reloadButton || focus == fileButton || focus == sensorReadButton)
+        dialog->ClearStateFlags(kStateSensorData);
+    if (focus == readButton)
+        OnReadButton();
+    else if (focus == reloadButton)
+        OnReloadButton();
+    else if (focus == fileButton)
+        OnFileButton();
+    else if (focus == sensorReadButton)
+        OnSensorReadButton();
+}
+
+void CScreenUWSLaden::OnReadButton()
+{
+    if (RefuseWhileBusy())
+        return;
+    if (HasState(kStateSensorSelected)) {
+        ChooseSensor(Chooser::Allowed);
+        PostStateChanged();
+        return;
+    }
+    if (!BeginTransfer())
+        return;
+    SetLine(resultLine, Text(kResultObject, kResultStarted));
+    StartProgress();
+    Context().jobMask = JOB_READ;
+    RunJob(JOB_READ);
+    SetLine(sensorLine, MessageText(kTextPleaseWait));
+    PostStateChanged();
+}
+
+void CScreenUWSLaden::OnReloadButton()
+{
+    CSpeicherManager& manager = SpeicherManager();
+    manager.DeleteSensorImage();
+    StartProgress();
+    manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
+    LinkContext& link = Context();
+    const std::string programFolder = dialog->ProgramFolder();
+    dialog->StartWorker([&link, &manager, programFolder] {
+        static_cast<void>(SensorReloadThread(link, manager, programFolder));
+    },
+                        BUSY_RELOAD);
+    SetLine(resultLine, Text(kResultObject, kResultStarted));
+    PostStateChanged();
+}
+
+void CScreenUWSLaden::OnFileButton()
+{
+    SetLine(resultLine, Text(kResultObject, kResultStarted));
+    CSpeicherManager& manager = SpeicherManager();
+    const std::string path = ChooseFileToOpen(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex");
+    // A failed or cancelled load keeps the sensor image and puts the design bit back, so the
+    // sensor screens keep working with what they had.
+    const bool designLoaded = (manager.sensorFlags() & CSpeicherManager::kSensorDesignLoaded) != 0;
+    manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
+    BarProgress progress(progressBar);
+    const bool loaded = !path.empty() && Succeeded(manager.LoadSensorHex(path, &progress));
+    if (!loaded && designLoaded)
+        manager.SetSensorFlags(CSpeicherManager::kSensorDesignLoaded);
+    if (loaded && Succeeded(manager.CheckSensorImage())) {
+        dialog->SetStateFlags(kStateSensorData);
+        BoxWithText(Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
+        SetLine(resultLine, Text(kResultObject, kResultDone));
+    } else {
+        BoxWithText(Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
+        SetLine(resultLine, Text(kResultObject, kResultFailed));
+    }
+    PostStateChanged();
+}
+
+void CScreenUWSLaden::OnSensorReadButton()
+{
+    if (RefuseWhileBusy())
+        return;
+    StartProgress();
+    Context().jobMask = JOB_SENSOR_READ;
+    RunJob(JOB_SENSOR_READ);
+    SetLine(resultLine, Text(kResultObject, kResultStarted));
+    PostStateChanged();
+}
+
+intptr_t CScreenUWSLaden::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+{
+    switch (message) {
+    case MSG_JOB_DONE:
+        Context().jobMask &= ~Context().jobKind;
+        BoxWithText(Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        SetLine(resultLine, Text(kResultObject, kResultDone));
+        ChooseSensor(Chooser::Allowed);
+        PostStateChanged();
+        StopProgress();
+        return 1;
+    case MSG_SENSOR_JOB_DONE:
+        SetLine(resultLine, Text(kResultObject, kResultDone));
+        BoxWithText(Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        PostStateChanged();
+        StopProgress();
+        dialog->SetStateFlags(kStateSensorData);
+        return 1;
+    case MSG_JOB_FAILED:
+        SetLine(resultLine, Text(kResultObject, kResultFailed));
+        return 1;
+    case MSG_LINK_FOUND:
+        StopProgress();
+        progressBar->setValue(0);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace quillon

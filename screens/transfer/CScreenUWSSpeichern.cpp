@@ -1,0 +1,170 @@
+#include "CScreenUWSSpeichern.h"
+
+#include "BarProgress.h"
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMyStatic.h"
+#include "CSpeicherManager.h"
+#include "FileChoice.h"
+#include "LinkFlags.h"
+#include "LinkMessages.h"
+#include "MessageTexts.h"
+#include "ScreenHost.h"
+#include "ScreenMessages.h"
+#include "StateBits.h"
+#include "Status.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kStatusObject = 0;
+constexpr int kSensorObject = 1;
+constexpr int kFileObject = 2;
+constexpr int kWriteObject = 3;
+constexpr int kResultObject = 4;
+constexpr int kProgressObject = 5;
+constexpr int kUnknownOriginObject = 6;
+constexpr int kOverwriteObject = 7;
+
+constexpr int kResultStarted = 1;
+constexpr int kResultDone = 2;
+constexpr int kResultFailed = 3;
+
+constexpr int kBackScreen = 16;
+constexpr int kNextScreen = 18;
+
+} // namespace
+
+CScreenUWSSpeichern::CScreenUWSSpeichern(ScreenHost* host) : TransferScreen(host, 17, 30) {}
+
+int CScreenUWSSpeichern::ClaimControls()
+{
+    bool claimed = false;
+    if (!BeginTransferClaim(claimed))
+        return kFailed;
+    if (claimed)
+        return kOk;
+    fileButton = ClaimButton(kFileObject);
+    writeButton = ClaimButton(kWriteObject);
+    statusLine = ClaimLine();
+    sensorLine = ClaimLine();
+    resultLine = ClaimLine();
+    progressBar = ClaimProgressBar(kProgressObject);
+    if (!ClaimsComplete())
+        return kFailed;
+    FinishClaim({fileButton, writeButton});
+    return kOk;
+}
+
+int CScreenUWSSpeichern::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    SetLine(resultLine, Text(kResultObject, 0));
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab(4);
+    return kOk;
+}
+
+void CScreenUWSSpeichern::UpdateContents()
+{
+    SetLine(statusLine, LinkStatusText(kStatusObject));
+    SetLine(sensorLine, Connected() ? SensorLineText(kSensorObject) : Text(kSensorObject, 0));
+}
+
+void CScreenUWSSpeichern::Layout()
+{
+    statusLine->setGeometry(160, 150, 590, 18);
+    sensorLine->setGeometry(160, 178, 590, 18);
+    const int row = 178 + 18 + 15;
+    fileButton->setGeometry(160, row, 80, 80);
+    writeButton->setGeometry(250, row, 80, 80);
+    PlaceResultAndBar(resultLine, row + 80 + 20);
+}
+
+void CScreenUWSSpeichern::UpdateControls()
+{
+    const bool idle = !JobRunning();
+    const bool sensorReady = idle && HasState(kStateLinkReady | kStateSensorSelected);
+    Enable(fileButton, sensorReady);
+    Enable(writeButton, sensorReady);
+    Enable(dialog->NextButton(), idle);
+    Enable(dialog->BackButton(), idle);
+    EnableTabs(idle);
+    for (QWidget* shown : std::initializer_list<QWidget*>{fileButton, writeButton, statusLine, sensorLine, resultLine,
+                                                          progressBar, dialog->NextButton(), dialog->BackButton()})
+        Show(shown, true);
+}
+
+void CScreenUWSSpeichern::OnButton(QWidget* focus)
+{
+    if (focus == dialog->BackButton())
+        dialog->Post(MSG_GOTO_SCREEN, kBackScreen, 0);
+    else if (focus == dialog->NextButton())
+        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+    else if (focus == fileButton)
+        OnFileButton();
+    else if (focus == writeButton)
+        OnWriteButton();
+}
+
+void CScreenUWSSpeichern::OnFileButton()
+{
+    SetLine(resultLine, Text(kResultObject, kResultStarted));
+    const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex",
+                                              Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
+    BarProgress progress(progressBar);
+    if (!path.empty() && Succeeded(SpeicherManager().SaveSensorHex(path, &progress))) {
+        BoxWithText(Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
+        SetLine(resultLine, Text(kResultObject, kResultDone));
+    } else {
+        BoxWithText(Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
+        SetLine(resultLine, Text(kResultObject, kResultFailed));
+    }
+    PostStateChanged();
+}
+
+void CScreenUWSSpeichern::OnWriteButton()
+{
+    if (RefuseWhileBusy())
+        return;
+    if (!HasState(kStateSensorData) &&
+        BoxWithText(Text(kUnknownOriginObject, 0), kTextQuestionCaption, MessageIcon::Question, Topmost::Yes,
+                    MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    static_cast<void>(SpeicherManager().ClearSensorStatus());
+    StartProgress();
+    Context().jobMask = JOB_SENSOR_WRITE;
+    RunJob(JOB_SENSOR_WRITE);
+    SetLine(resultLine, Text(kResultObject, kResultStarted));
+    PostStateChanged();
+}
+
+intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+{
+    switch (message) {
+    case MSG_SENSOR_JOB_DONE:
+        SetLine(resultLine, Text(kResultObject, kResultDone));
+        BoxWithText(Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        PostStateChanged();
+        StopProgress();
+        return 1;
+    case MSG_JOB_FAILED:
+        SetLine(resultLine, Text(kResultObject, kResultFailed));
+        BoxWithText(Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
+        PostStateChanged();
+        StopProgress();
+        return 1;
+    case MSG_LINK_FOUND:
+        StopProgress();
+        progressBar->setValue(0);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace quillon

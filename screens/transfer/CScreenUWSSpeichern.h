@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TransferScreen.h"
+
+// Screen 17, the last of the sensor area: the sensor image goes to the sensor by radio or into a
+// sensor file.
+namespace quillon {
+
+class CScreenUWSSpeichern : public TransferScreen {
+public:
+    explicit CScreenUWSSpeichern(ScreenHost* host);
+
+    int Create() override;
+    void UpdateControls() override;
+    void Layout() override;
+    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    int ClaimControls() override;
+    void UpdateContents() override;
+    void OnButton(QWidget* focus) override;
+
+private:
+    void OnFileButton();
+    void OnWriteButton();
+
+    CMyButton* fileButton = nullptr;
+    CMyButton* writeButton = nullptr;
+    CMyStatic* statusLine = nullptr;
+    CMyStatic* sensorLine = nullptr;
+    CMyStatic* resultLine = nullptr;
+};
+
+} // namespace quillon

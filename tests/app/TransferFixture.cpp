@@ -1,0 +1,217 @@
+#include "TransferFixture.h"
+
+#include "AdapterDriver.h"
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CMyStatic.h"
+#include "CSpeicherManager.h"
+#include "ControlPools.h"
+#include "DisplayText.h"
+#include "InProcessPort.h"
+#include "ScreenFactory.h"
+#include "LinkFlags.h"
+#include "MessageTexts.h"
+#include "StateBits.h"
+#include "TextEncoding.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace quillon::test {
+
+namespace {
+
+constexpr char kSimPort[] = "sim:central";
+// One virtual millisecond costs this many real microseconds.
+constexpr int kRealMicrosPerMs = 20;
+
+// One adapter, whose port is the simulated central.
+class SimAdapterDriver : public AdapterDriver {
+public:
+    int BuildList(uint32_t& count) override
+    {
+        count = 1;
+        return 0;
+    }
+    int GetList(std::vector<AdapterRecord>& records) override
+    {
+        records = {AdapterRecord{false, "Pellworth USB"}};
+        return 0;
+    }
+    int Open(uint32_t, AdapterHandle& handle) override
+    {
+        handle = 1;
+        return 0;
+    }
+    int ReadEeprom(AdapterHandle, AdapterEeprom&) override { return 0; }
+    int GetPort(AdapterHandle, std::string& port) override
+    {
+        port = kSimPort;
+        return 0;
+    }
+    int Close(AdapterHandle) override { return 0; }
+};
+
+template <class T>
+T Take(std::deque<T>& queue, T otherwise)
+{
+    if (queue.empty())
+        return otherwise;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+} // namespace
+
+void PacedClock::Sleep(Milliseconds duration)
+{
+    VirtualClock::Sleep(duration);
+    std::this_thread::sleep_for(std::chrono::microseconds(duration.count() * kRealMicrosPerMs));
+}
+
+std::string ScriptedChoices::FileToOpen(const std::string& filter)
+{
+    filters.push_back(filter);
+    return Take(filesToOpen, std::string());
+}
+
+std::string ScriptedChoices::FileToSave(const std::string& filter)
+{
+    filters.push_back(filter);
+    return Take(filesToSave, std::string());
+}
+
+std::optional<uint32_t> ScriptedChoices::PartsToWrite(uint32_t flags)
+{
+    partsAsked.push_back(flags);
+    return Take(parts, std::optional<uint32_t>());
+}
+
+std::optional<std::string> ScriptedChoices::SensorCode(const std::vector<std::string>& codes,
+                                                       const std::string& preset, const std::string& caption)
+{
+    sensorsAsked.push_back({codes, preset, caption});
+    return Take(sensorCodes, std::optional<std::string>());
+}
+
+TransferFixture::TransferFixture(SimConfig config) : central(std::make_unique<SimCentral>(clock, config))
+{
+    CSpeicherManager& manager = SpeicherManager();
+    manager.DeleteReadImage();
+    static_cast<void>(manager.LoadAtStartup(DataProgramFolder()));
+}
+
+TransferFixture::~TransferFixture()
+{
+    // The window's threads use the central: they end with the window, before it.
+    dialog.reset();
+}
+
+void TransferFixture::Open(const std::string& commandLine, bool connect)
+{
+    CQuillonDlg::Setup setup;
+    setup.commandLine = commandLine;
+    setup.programFolder = DataProgramFolder();
+    setup.screens = CreateScreen;
+    setup.adapters = std::make_unique<SimAdapterDriver>();
+    setup.opener = [this](const std::string&) -> std::unique_ptr<SerialPort> {
+        return std::make_unique<InProcessPort>(*central, kSimPort);
+    };
+    setup.clock = &clock;
+    auto scripted = std::make_unique<ScriptedChoices>();
+    choices = scripted.get();
+    setup.choices = std::move(scripted);
+    dialog = std::make_unique<CQuillonDlg>(std::move(setup));
+    dialog->show();
+    dialog->SelectLanguage(0);
+    ProcessEvents();
+    if (connect) {
+        ASSERT_TRUE(WaitConnected());
+    }
+}
+
+bool TransferFixture::WaitConnected()
+{
+    return WaitFor([this] { return (dialog->StateFlags() & kStateLinkReady) != 0; });
+}
+
+bool TransferFixture::GoTo(int screen)
+{
+    const int area = screen >= 19 ? 2 : screen >= 9 ? 1 : 0;
+    if (dialog->EnterMode(area, screen) < 0)
+        return false;
+    ProcessEvents();
+    return dialog->ActiveScreen() != nullptr && dialog->ActiveScreen()->ScreenNumber() == screen;
+}
+
+CMyButton* TransferFixture::Button(int index) const
+{
+    return dialog->Pools().buttonsB.At(index);
+}
+
+CMyStatic* TransferFixture::Line(int index) const
+{
+    return dialog->Pools().texts.At(index);
+}
+
+CMyProgressCtrl* TransferFixture::Bar() const
+{
+    return dialog->Pools().progressBars.At(0);
+}
+
+std::string TransferFixture::LineText(int index) const
+{
+    return Line(index)->Text().toStdString();
+}
+
+void TransferFixture::Click(QWidget* button)
+{
+    static_cast<CMyButton*>(button)->click();
+    ProcessEvents();
+}
+
+bool TransferFixture::WaitIdle(int milliseconds)
+{
+    LinkContext& context = dialog->DeviceLink().Context();
+    // A read job clears its busy bit before its last pause: wait for the thread itself.
+    const bool idle =
+        WaitFor([&] { return !context.IsSet(BUSY_ANY) && dialog->RunningWorkers() == 0; }, milliseconds);
+    // The job posts its messages after it cleared its bit.
+    for (int i = 0; i < 10; ++i) {
+        ProcessEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return idle;
+}
+
+std::vector<std::string> TransferFixture::BoxTexts() const
+{
+    std::vector<std::string> texts;
+    for (const std::string& text : boxes.Texts())
+        texts.push_back(Windows1252ToUtf8(text));
+    return texts;
+}
+
+std::string TransferFixture::Entry(int entry)
+{
+    return Windows1252ToUtf8(MessageText(entry));
+}
+
+std::string TransferFixture::ScreenText(int object, int line) const
+{
+    return Windows1252ToUtf8(dialog->ActiveScreen()->Description().GetText(object, line));
+}
+
+std::vector<uint8_t> TransferFixture::ReceivedCommands() const
+{
+    std::vector<uint8_t> commands;
+    for (const SimReceivedFrame& frame : central->Received())
+        commands.push_back(frame.packet.command);
+    return commands;
+}
+
+} // namespace quillon::test

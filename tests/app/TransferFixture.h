@@ -1,0 +1,92 @@
+#pragma once
+
+#include "AppFixture.h"
+#include "Clock.h"
+#include "SimCentral.h"
+#include "UserChoices.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillon {
+class CMyButton;
+class CMyProgressCtrl;
+class CMyStatic;
+} // namespace quillon
+
+namespace quillon::test {
+
+// Virtual time that also passes a small share of real time, so the link threads of the window
+// and the simulated central keep step without spinning: a 200 s write takes a few real seconds.
+class PacedClock : public VirtualClock {
+public:
+    void Sleep(Milliseconds duration) override;
+};
+
+// The user's side of the file, save-choice and sensor dialogs, answered from queues; an empty
+// queue answers "cancel". Every question is recorded.
+class ScriptedChoices : public UserChoices {
+public:
+    std::string FileToOpen(const std::string& filter) override;
+    std::string FileToSave(const std::string& filter) override;
+    std::optional<uint32_t> PartsToWrite(uint32_t flags) override;
+    std::optional<std::string> SensorCode(const std::vector<std::string>& codes, const std::string& preset,
+                                          const std::string& caption) override;
+
+    std::deque<std::string> filesToOpen;
+    std::deque<std::string> filesToSave;
+    std::deque<std::optional<uint32_t>> parts;
+    std::deque<std::optional<std::string>> sensorCodes;
+
+    std::vector<std::string> filters;
+    std::vector<uint32_t> partsAsked;  // the flag words the save-choice dialog opened with
+    struct SensorQuestion {
+        std::vector<std::string> codes;
+        std::string preset;
+        std::string caption;
+    };
+    std::vector<SensorQuestion> sensorsAsked;
+};
+
+// The real window with its transfer screens against a simulated central in the same process, on
+// a paced virtual clock. The memory model is loaded afresh from the shipped data for every test.
+class TransferFixture : public AppFixture {
+public:
+    explicit TransferFixture(SimConfig config = {});
+    ~TransferFixture();
+
+    // The window, waiting until it has found the central (unless `connect` is false).
+    void Open(const std::string& commandLine = {}, bool connect = true);
+    [[nodiscard]] bool WaitConnected();
+    // Enters the screen the way the user does (work area, then the screen's tab) and waits until
+    // it is active.
+    [[nodiscard]] bool GoTo(int screen);
+
+    // The screen's controls, in the order the screens claim them.
+    [[nodiscard]] CMyButton* Button(int index) const;
+    [[nodiscard]] CMyStatic* Line(int index) const;
+    [[nodiscard]] CMyProgressCtrl* Bar() const;
+    [[nodiscard]] std::string LineText(int index) const; // UTF-8
+    // Clicks and lets the window handle what follows.
+    void Click(QWidget* button);
+    // Waits until no job runs and the window has handled the messages the job posted.
+    [[nodiscard]] bool WaitIdle(int milliseconds = 60000);
+    // The box texts so far, UTF-8, in order.
+    [[nodiscard]] std::vector<std::string> BoxTexts() const;
+    // A message table entry as UTF-8.
+    [[nodiscard]] static std::string Entry(int entry);
+    // A text line of the active screen's description as UTF-8.
+    [[nodiscard]] std::string ScreenText(int object, int line) const;
+    // Frames the central received, with their command numbers.
+    [[nodiscard]] std::vector<uint8_t> ReceivedCommands() const;
+
+    PacedClock clock;
+    std::unique_ptr<SimCentral> central;
+    ScriptedChoices* choices = nullptr; // owned by the dialog
+    std::unique_ptr<CQuillonDlg> dialog;
+};
+
+} // namespace quillon::test
