@@ -12,7 +12,6 @@ namespace quillon {
 class FirmwareFile {
 public:
     // A program path ("LoaderDaten\\FB.hex"), read whole: firmware files are small.
-    // A program path, read whole: firmware files are small.
     [[nodiscard]] bool Open(std::string_view path);
     // The next piece without its line ending; `reachedEnd` tells that no line end followed it.
     void Next(std::string& piece, bool& reachedEnd);
