@@ -66,7 +66,7 @@ bool CScreen::BeginClaim(bool& claimed)
     return true;
 }
 
-void CScreen::FinishClaim(std::initializer_list<QWidget*> tabStops)
+void CScreen::FinishClaim(const std::vector<QWidget*>& tabStops)
 {
     screenFlags |= kScreenClaimed;
     int index = 0;

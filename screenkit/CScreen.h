@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class QPainter;
 class QTreeWidget;
@@ -100,7 +101,8 @@ protected:
     // The shared start of ClaimControls: false without a host; `claimed` when already done.
     [[nodiscard]] bool BeginClaim(bool& claimed);
     // The shared end: marks the claim and fills the tab order from entry 0.
-    void FinishClaim(std::initializer_list<QWidget*> tabStops);
+    void FinishClaim(std::initializer_list<QWidget*> tabStops) { FinishClaim(std::vector<QWidget*>(tabStops)); }
+    void FinishClaim(const std::vector<QWidget*>& tabStops);
     // Column widths of the screen's lists in the column-width file of its number.
     void SaveColumnWidths(std::initializer_list<QTreeWidget*> lists) const;
     void RestoreColumnWidths(std::initializer_list<QTreeWidget*> lists) const;

@@ -31,37 +31,22 @@ constexpr int kButtonPitch = 90;
 
 } // namespace
 
-CScreenDatenladen::CScreenDatenladen(ScreenHost* host) : TransferScreen(host, 1, 20) {}
+CScreenDatenladen::CScreenDatenladen(ScreenHost* host) : TransferScreen(host, 1, 20, 0) {}
 
-int CScreenDatenladen::ClaimControls()
+std::vector<QWidget*> CScreenDatenladen::ClaimScreenControls()
 {
-    bool claimed = false;
-    if (!BeginTransferClaim(claimed))
-        return kFailed;
-    if (claimed)
-        return kOk;
     templateButton = ClaimButton(kTemplateObject);
     fileButton = ClaimButton(kFileObject);
     readButton = ClaimButton(kReadObject);
     statusLine = ClaimLine();
     resultLine = ClaimLine();
     progressBar = ClaimProgressBar(kProgressObject);
-    if (!ClaimsComplete())
-        return kFailed;
-    FinishClaim({templateButton, fileButton, readButton});
-    return kOk;
+    return {templateButton, fileButton, readButton};
 }
 
-int CScreenDatenladen::Create()
+void CScreenDatenladen::FillTexts()
 {
-    if (Failed(ClaimControls()))
-        return kFailed;
     SetLine(resultLine, Text(kResultObject, 0));
-    UpdateContents();
-    ShowHeadings();
-    Layout();
-    MarkCurrentTab(0);
-    return kOk;
 }
 
 void CScreenDatenladen::UpdateContents()
@@ -145,22 +130,15 @@ void CScreenDatenladen::OnFileButton()
 
 void CScreenDatenladen::OnReadButton()
 {
-    if (RefuseWhileBusy() || !BeginTransfer())
+    if (!StartReadJob())
         return;
-    StartProgress();
-    Context().jobMask = JOB_READ;
-    RunJob(JOB_READ);
     SetLine(resultLine, MessageText(kTextPleaseWait));
     PostStateChanged();
 }
 
-intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
 {
     switch (message) {
-    case MSG_LINK_FOUND:
-        StopProgress();
-        progressBar->setValue(0);
-        return 1;
     case MSG_JOB_DONE:
         Context().jobMask &= ~Context().jobKind;
         Box(kTextCentralRead, kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
@@ -169,7 +147,7 @@ intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t, intptr_t, int
         StopProgress();
         return 1;
     default:
-        return 0;
+        return TransferScreen::OnMessage(message, wParam, lParam, result);
     }
 }
 

@@ -71,37 +71,22 @@ std::string FirmwarePath(const std::string& programFolder)
 
 } // namespace
 
-CScreenDatenspeichern::CScreenDatenspeichern(ScreenHost* host) : TransferScreen(host, 8, 20) {}
+CScreenDatenspeichern::CScreenDatenspeichern(ScreenHost* host) : TransferScreen(host, 8, 20, 5) {}
 
-int CScreenDatenspeichern::ClaimControls()
+std::vector<QWidget*> CScreenDatenspeichern::ClaimScreenControls()
 {
-    bool claimed = false;
-    if (!BeginTransferClaim(claimed))
-        return kFailed;
-    if (claimed)
-        return kOk;
     fileButton = ClaimButton(kFileObject);
     writeButton = ClaimButton(kWriteObject);
     sensorButton = ClaimButton(kSensorObject);
     statusLine = ClaimLine();
     resultLine = ClaimLine();
     progressBar = ClaimProgressBar(kProgressObject);
-    if (!ClaimsComplete())
-        return kFailed;
-    FinishClaim({fileButton, writeButton, sensorButton});
-    return kOk;
+    return {fileButton, writeButton, sensorButton};
 }
 
-int CScreenDatenspeichern::Create()
+void CScreenDatenspeichern::FillTexts()
 {
-    if (Failed(ClaimControls()))
-        return kFailed;
     SetLine(resultLine, Text(kResultObject, 0));
-    UpdateContents();
-    ShowHeadings();
-    Layout();
-    MarkCurrentTab(5);
-    return kOk;
 }
 
 void CScreenDatenspeichern::UpdateContents()
@@ -309,7 +294,7 @@ void CScreenDatenspeichern::Restart()
         link.clock.Sleep(500ms);
 }
 
-intptr_t CScreenDatenspeichern::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreenDatenspeichern::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
 {
     LinkContext& link = Context();
     switch (message) {
@@ -337,12 +322,8 @@ intptr_t CScreenDatenspeichern::OnMessage(uint32_t message, uintptr_t, intptr_t,
             PostStateChanged();
         }
         return 1;
-    case MSG_LINK_FOUND:
-        StopProgress();
-        progressBar->setValue(0);
-        return 1;
     default:
-        return 0;
+        return TransferScreen::OnMessage(message, wParam, lParam, result);
     }
 }
 

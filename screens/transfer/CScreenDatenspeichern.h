@@ -14,15 +14,15 @@ class CScreenDatenspeichern : public TransferScreen {
 public:
     explicit CScreenDatenspeichern(ScreenHost* host);
 
-    int Create() override;
     void UpdateControls() override;
     void Layout() override;
     intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
-    int ClaimControls() override;
     void UpdateContents() override;
     void OnButton(QWidget* focus) override;
 
 private:
+    std::vector<QWidget*> ClaimScreenControls() override;
+    void FillTexts() override;
     void OnFileButton();
     void OnWriteButton();
     // What to write: the save-choice word, or none after the box that says why not.

@@ -28,37 +28,22 @@ constexpr int kNextScreen = 20;
 
 } // namespace
 
-CScreenGerLaden::CScreenGerLaden(ScreenHost* host) : TransferScreen(host, 19, 30) {}
+CScreenGerLaden::CScreenGerLaden(ScreenHost* host) : TransferScreen(host, 19, 30, 0) {}
 
-int CScreenGerLaden::ClaimControls()
+std::vector<QWidget*> CScreenGerLaden::ClaimScreenControls()
 {
-    bool claimed = false;
-    if (!BeginTransferClaim(claimed))
-        return kFailed;
-    if (claimed)
-        return kOk;
     readButton = ClaimButton(kReadObject);
     statusLine = ClaimLine();
     resultLine = ClaimLine();
     thirdLine = ClaimLine();
     progressBar = ClaimProgressBar(kProgressObject);
-    if (!ClaimsComplete())
-        return kFailed;
-    FinishClaim({readButton});
-    return kOk;
+    return {readButton};
 }
 
-int CScreenGerLaden::Create()
+void CScreenGerLaden::FillTexts()
 {
-    if (Failed(ClaimControls()))
-        return kFailed;
     SetLine(resultLine, Text(kResultObject, 0));
     SetLine(thirdLine, Text(kThirdObject, 0));
-    UpdateContents();
-    ShowHeadings();
-    Layout();
-    MarkCurrentTab(0);
-    return kOk;
 }
 
 void CScreenGerLaden::UpdateContents()
@@ -100,17 +85,14 @@ void CScreenGerLaden::OnButton(QWidget* focus)
 
 void CScreenGerLaden::OnReadButton()
 {
-    if (RefuseWhileBusy() || !BeginTransfer())
+    if (!StartReadJob())
         return;
     SetLine(thirdLine, Text(kThirdObject, kThirdReading));
-    StartProgress();
-    Context().jobMask = JOB_READ;
-    RunJob(JOB_READ);
     SetLine(resultLine, MessageText(kTextPleaseWait));
     PostStateChanged();
 }
 
-intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
 {
     switch (message) {
     case MSG_JOB_DONE:
@@ -124,12 +106,8 @@ intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t, intptr_t, intpt
     case MSG_JOB_FAILED:
         SetLine(resultLine, Text(kThirdObject, kThirdFailed));
         return 1;
-    case MSG_LINK_FOUND:
-        StopProgress();
-        progressBar->setValue(0);
-        return 1;
     default:
-        return 0;
+        return TransferScreen::OnMessage(message, wParam, lParam, result);
     }
 }
 

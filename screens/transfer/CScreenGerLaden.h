@@ -10,15 +10,15 @@ class CScreenGerLaden : public TransferScreen {
 public:
     explicit CScreenGerLaden(ScreenHost* host);
 
-    int Create() override;
     void UpdateControls() override;
     void Layout() override;
     intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
-    int ClaimControls() override;
     void UpdateContents() override;
     void OnButton(QWidget* focus) override;
 
 private:
+    std::vector<QWidget*> ClaimScreenControls() override;
+    void FillTexts() override;
     void OnReadButton();
 
     CMyButton* readButton = nullptr;

@@ -42,15 +42,10 @@ constexpr int kCentralArea = 0;
 
 } // namespace
 
-CScreenUWSLaden::CScreenUWSLaden(ScreenHost* host) : TransferScreen(host, 9, 30) {}
+CScreenUWSLaden::CScreenUWSLaden(ScreenHost* host) : TransferScreen(host, 9, 30, 0) {}
 
-int CScreenUWSLaden::ClaimControls()
+std::vector<QWidget*> CScreenUWSLaden::ClaimScreenControls()
 {
-    bool claimed = false;
-    if (!BeginTransferClaim(claimed))
-        return kFailed;
-    if (claimed)
-        return kOk;
     readButton = ClaimButton(kReadObject);
     reloadButton = ClaimButton(kReloadObject);
     fileButton = ClaimButton(kFileObject);
@@ -60,24 +55,14 @@ int CScreenUWSLaden::ClaimControls()
     sensorLine = ClaimLine();
     resultLine = ClaimLine();
     progressBar = ClaimProgressBar(kProgressObject);
-    if (!ClaimsComplete())
-        return kFailed;
-    FinishClaim({readButton, reloadButton, fileButton, sensorReadButton, leaveButton});
-    return kOk;
+    return {readButton, reloadButton, fileButton, sensorReadButton, leaveButton};
 }
 
-int CScreenUWSLaden::Create()
+void CScreenUWSLaden::FillTexts()
 {
-    if (Failed(ClaimControls()))
-        return kFailed;
     SetLine(resultLine, Text(kResultObject, 0));
     if (Connected())
         ChooseSensor(Chooser::NotAllowed);
-    UpdateContents();
-    ShowHeadings();
-    Layout();
-    MarkCurrentTab(0);
-    return kOk;
 }
 
 void CScreenUWSLaden::UpdateContents()
@@ -172,19 +157,14 @@ void CScreenUWSLaden::OnButton(QWidget* focus)
 
 void CScreenUWSLaden::OnReadButton()
 {
-    if (RefuseWhileBusy())
-        return;
-    if (HasState(kStateSensorSelected)) {
+    if (HasState(kStateSensorSelected) && !JobRunning()) {
         ChooseSensor(Chooser::Allowed);
         PostStateChanged();
         return;
     }
-    if (!BeginTransfer())
+    if (!StartReadJob())
         return;
     SetLine(resultLine, Text(kResultObject, kResultStarted));
-    StartProgress();
-    Context().jobMask = JOB_READ;
-    RunJob(JOB_READ);
     SetLine(sensorLine, MessageText(kTextPleaseWait));
     PostStateChanged();
 }
@@ -233,14 +213,12 @@ void CScreenUWSLaden::OnSensorReadButton()
 {
     if (RefuseWhileBusy())
         return;
-    StartProgress();
-    Context().jobMask = JOB_SENSOR_READ;
-    RunJob(JOB_SENSOR_READ);
+    StartJob(JOB_SENSOR_READ);
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     PostStateChanged();
 }
 
-intptr_t CScreenUWSLaden::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreenUWSLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
 {
     switch (message) {
     case MSG_JOB_DONE:
@@ -261,12 +239,8 @@ intptr_t CScreenUWSLaden::OnMessage(uint32_t message, uintptr_t, intptr_t, intpt
     case MSG_JOB_FAILED:
         SetLine(resultLine, Text(kResultObject, kResultFailed));
         return 1;
-    case MSG_LINK_FOUND:
-        StopProgress();
-        progressBar->setValue(0);
-        return 1;
     default:
-        return 0;
+        return TransferScreen::OnMessage(message, wParam, lParam, result);
     }
 }
 

@@ -10,15 +10,15 @@ class CScreenUWSLaden : public TransferScreen {
 public:
     explicit CScreenUWSLaden(ScreenHost* host);
 
-    int Create() override;
     void UpdateControls() override;
     void Layout() override;
     intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
-    int ClaimControls() override;
     void UpdateContents() override;
     void OnButton(QWidget* focus) override;
 
 private:
+    std::vector<QWidget*> ClaimScreenControls() override;
+    void FillTexts() override;
     enum class Chooser { NotAllowed, Allowed };
     // Selects the sensor whose code the link context carries; with several candidates the user
     // may choose when the chooser is allowed.

@@ -36,37 +36,22 @@ constexpr int kNextScreen = 18;
 
 } // namespace
 
-CScreenUWSSpeichern::CScreenUWSSpeichern(ScreenHost* host) : TransferScreen(host, 17, 30) {}
+CScreenUWSSpeichern::CScreenUWSSpeichern(ScreenHost* host) : TransferScreen(host, 17, 30, 4) {}
 
-int CScreenUWSSpeichern::ClaimControls()
+std::vector<QWidget*> CScreenUWSSpeichern::ClaimScreenControls()
 {
-    bool claimed = false;
-    if (!BeginTransferClaim(claimed))
-        return kFailed;
-    if (claimed)
-        return kOk;
     fileButton = ClaimButton(kFileObject);
     writeButton = ClaimButton(kWriteObject);
     statusLine = ClaimLine();
     sensorLine = ClaimLine();
     resultLine = ClaimLine();
     progressBar = ClaimProgressBar(kProgressObject);
-    if (!ClaimsComplete())
-        return kFailed;
-    FinishClaim({fileButton, writeButton});
-    return kOk;
+    return {fileButton, writeButton};
 }
 
-int CScreenUWSSpeichern::Create()
+void CScreenUWSSpeichern::FillTexts()
 {
-    if (Failed(ClaimControls()))
-        return kFailed;
     SetLine(resultLine, Text(kResultObject, 0));
-    UpdateContents();
-    ShowHeadings();
-    Layout();
-    MarkCurrentTab(4);
-    return kOk;
 }
 
 void CScreenUWSSpeichern::UpdateContents()
@@ -136,14 +121,12 @@ void CScreenUWSSpeichern::OnWriteButton()
                     MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
     static_cast<void>(SpeicherManager().ClearSensorStatus());
-    StartProgress();
-    Context().jobMask = JOB_SENSOR_WRITE;
-    RunJob(JOB_SENSOR_WRITE);
+    StartJob(JOB_SENSOR_WRITE);
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     PostStateChanged();
 }
 
-intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
 {
     switch (message) {
     case MSG_SENSOR_JOB_DONE:
@@ -158,12 +141,8 @@ intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t, intptr_t, i
         PostStateChanged();
         StopProgress();
         return 1;
-    case MSG_LINK_FOUND:
-        StopProgress();
-        progressBar->setValue(0);
-        return 1;
     default:
-        return 0;
+        return TransferScreen::OnMessage(message, wParam, lParam, result);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "LinkExchange.h"
 #include "LinkFlags.h"
 #include "LinkJobs.h"
+#include "LinkMessages.h"
 #include "CSpeicherManager.h"
 #include "MessageTexts.h"
 #include "ScreenHost.h"
@@ -45,16 +46,49 @@ constexpr JobEntry kJobs[] = {
 
 } // namespace
 
-TransferScreen::TransferScreen(ScreenHost* host, int number, int objectCount) : CScreen(host)
+TransferScreen::TransferScreen(ScreenHost* host, int number, int objectCount, int currentTab)
+    : CScreen(host), currentTab(currentTab)
 {
     LoadDescription(number, objectCount);
     if (dialog != nullptr)
         context = dialog->Link();
 }
 
-bool TransferScreen::BeginTransferClaim(bool& claimed)
+int TransferScreen::ClaimControls()
 {
-    return BeginClaim(claimed) && context != nullptr;
+    bool claimed = false;
+    if (!BeginClaim(claimed) || context == nullptr)
+        return kFailed;
+    if (claimed)
+        return kOk;
+    claimsComplete = true;
+    const std::vector<QWidget*> tabStops = ClaimScreenControls();
+    if (!claimsComplete)
+        return kFailed;
+    FinishClaim(tabStops);
+    return kOk;
+}
+
+int TransferScreen::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    FillTexts();
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab(currentTab);
+    return kOk;
+}
+
+intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+{
+    if (message != MSG_LINK_FOUND)
+        return 0;
+    StopProgress();
+    if (progressBar != nullptr)
+        progressBar->setValue(0);
+    return 1;
 }
 
 CMyButton* TransferScreen::ClaimButton(int object)
@@ -259,6 +293,21 @@ void TransferScreen::RunJob(uint32_t kind)
             entry.busyBit);
         return;
     }
+}
+
+void TransferScreen::StartJob(uint32_t kind)
+{
+    StartProgress();
+    context->jobMask = kind;
+    RunJob(kind);
+}
+
+bool TransferScreen::StartReadJob()
+{
+    if (RefuseWhileBusy() || !BeginTransfer())
+        return false;
+    StartJob(JOB_READ);
+    return true;
 }
 
 void TransferScreen::OnTimer(int timerId)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -23,6 +24,11 @@ inline constexpr int kProgressPeriodMs = 200;
 
 class TransferScreen : public CScreen {
 public:
+    // Every transfer screen is made the same way: claim, fill, update, headings, layout, tab.
+    int Create() final;
+    int ClaimControls() final;
+    // The link was found again: the bar of an interrupted job goes back to 0.
+    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
     // Timer 0 shows the running job's progress; without a job the bar stands full.
     void OnTimer(int timerId) override;
     // The transfer screens have no lists: their column-width file stays empty.
@@ -30,17 +36,19 @@ public:
     void RestoreViewState() override {}
 
 protected:
-    TransferScreen(ScreenHost* host, int number, int objectCount);
+    // `currentTab`: the area tab (0..5) marked while the screen is shown.
+    TransferScreen(ScreenHost* host, int number, int objectCount, int currentTab);
 
-    // BeginClaim, failing also for a host without a link.
-    [[nodiscard]] bool BeginTransferClaim(bool& claimed);
+    // The screen's own controls, claimed in its fixed order; returns what Tab visits.
+    [[nodiscard]] virtual std::vector<QWidget*> ClaimScreenControls() = 0;
+    // The texts shown from the start, before the first UpdateContents.
+    virtual void FillTexts() {}
+
     // Pool controls. A button gets the bitmaps and the tooltip of its object.
     [[nodiscard]] CMyButton* ClaimButton(int object);
     [[nodiscard]] CMyStatic* ClaimLine();
     // The bar in the transfer style: gradient with the percentage, 0..100 at 0.
     [[nodiscard]] CMyProgressCtrl* ClaimProgressBar(int tooltipObject);
-    // Whether every claim so far found its control.
-    [[nodiscard]] bool ClaimsComplete() const { return claimsComplete; }
 
     // Texts (Windows-1252) of the description and the message table.
     [[nodiscard]] std::string Text(int object, int line) const { return description.GetText(object, line); }
@@ -75,6 +83,10 @@ protected:
     void StopProgress();
     // Sets the job kind and starts the job of that kind; the job mask is the caller's.
     void RunJob(uint32_t kind);
+    // A job alone: the bar starts, job kind and mask are the job.
+    void StartJob(uint32_t kind);
+    // The read of the whole central after the begin command; false when it did not start.
+    [[nodiscard]] bool StartReadJob();
 
     // Boxes: text and caption from the message table, or the text given with a table caption.
     MessageAnswer Box(int textEntry, int captionEntry, MessageIcon icon, Topmost topmost,
@@ -87,6 +99,7 @@ protected:
 
 private:
     LinkContext* context = nullptr;
+    int currentTab;
     bool claimsComplete = true;
 };
 
