@@ -1,4 +1,5 @@
 #include "CSpeicher.h"
+#include "ImageTestSupport.h"
 #include "RecordingMessageSink.h"
 #include "Status.h"
 
@@ -12,7 +13,7 @@
 namespace quillon {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
 
 struct RevisionCase {
     int revision;
@@ -55,25 +56,9 @@ std::string NotAllowedText(int code)
     return "Not allowed function.\nError " + std::to_string(code) + "\nSystem will be unstable.";
 }
 
-class RevisionTest : public ::testing::TestWithParam<RevisionCase> {
+class RevisionTest : public ::testing::TestWithParam<RevisionCase>, public test::ImageAccess {
 protected:
-    void SetUp() override
-    {
-        image_ = CreateSpeicher(GetParam().revision);
-        ASSERT_NE(image_, nullptr);
-    }
-    void Poke(uint32_t address, const Bytes& bytes) { ASSERT_EQ(image_->Write(bytes.data(), address, bytes.size()), kOk); }
-    [[nodiscard]] Bytes Peek(uint32_t address, uint32_t length) const
-    {
-        Bytes bytes(length);
-        EXPECT_EQ(image_->Read(bytes.data(), address, length), kOk);
-        return bytes;
-    }
-    [[nodiscard]] Bytes Snapshot() const { return Peek(0, CSpeicher::kSize); }
-
-    RecordingMessageSink sink_;
-    ScopedMessageSink scoped_{sink_};
-    std::unique_ptr<CSpeicher> image_;
+    void SetUp() override { CreateImage(GetParam().revision); }
 };
 
 TEST_P(RevisionTest, VersionOnlyWhenByte3MatchesTheClass)

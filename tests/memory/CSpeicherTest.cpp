@@ -1,4 +1,5 @@
 #include "CSpeicher.h"
+#include "ImageTestSupport.h"
 #include "RecordingMessageSink.h"
 #include "Status.h"
 
@@ -14,32 +15,13 @@
 namespace quillon {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using test::Bytes;
 
-class Image14Test : public ::testing::Test {
+class Image14Test : public ::testing::Test, public test::ImageAccess {
 protected:
-    void SetUp() override
-    {
-        image_ = CreateSpeicher(14);
-        ASSERT_NE(image_, nullptr);
-    }
+    void SetUp() override { CreateImage(14); }
 
-    void Poke(uint32_t address, const Bytes& bytes) { ASSERT_EQ(image_->Write(bytes.data(), address, bytes.size()), kOk); }
-    void PokeText(uint32_t address, const std::string& text)
-    {
-        Poke(address, Bytes(text.begin(), text.end()));
-    }
-    [[nodiscard]] Bytes Peek(uint32_t address, uint32_t length) const
-    {
-        Bytes bytes(length);
-        EXPECT_EQ(image_->Read(bytes.data(), address, length), kOk);
-        return bytes;
-    }
-    [[nodiscard]] Bytes Snapshot() const { return Peek(0, CSpeicher::kSize); }
-
-    RecordingMessageSink sink_;
-    ScopedMessageSink scoped_{sink_};
-    std::unique_ptr<CSpeicher> image_;
+    void PokeText(uint32_t address, const std::string& text) { Poke(address, Bytes(text.begin(), text.end())); }
 };
 
 TEST_F(Image14Test, StartsZeroFilledAndClearZeroesAgain)

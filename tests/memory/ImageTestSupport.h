@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSpeicherManager.h"
+#include "Status.h"
 #include "CSpeicherUWS.h"
 #include "Progress.h"
 #include "RecordingMessageSink.h"
@@ -28,6 +29,28 @@ using Bytes = std::vector<uint8_t>;
 // Lines without their line ends (LF or CR LF).
 [[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
 [[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+// One image of a design revision to write and read byte by byte, with its boxes recorded.
+class ImageAccess {
+protected:
+    void CreateImage(int revision)
+    {
+        image_ = CreateSpeicher(revision);
+        ASSERT_NE(image_, nullptr);
+    }
+    void Poke(uint32_t address, const Bytes& bytes) { ASSERT_EQ(image_->Write(bytes.data(), address, bytes.size()), kOk); }
+    [[nodiscard]] Bytes Peek(uint32_t address, uint32_t length) const
+    {
+        Bytes bytes(length);
+        EXPECT_EQ(image_->Read(bytes.data(), address, length), kOk);
+        return bytes;
+    }
+    [[nodiscard]] Bytes Snapshot() const { return Peek(0, CSpeicher::kSize); }
+
+    RecordingMessageSink sink_;
+    ScopedMessageSink scoped_{sink_};
+    std::unique_ptr<CSpeicher> image_;
+};
 
 // A manager loaded from the shipped data folder, with boxes recorded and a scratch folder.
 class LoadedManagerTest : public ::testing::Test {
