@@ -146,6 +146,10 @@ intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t wParam, intptr
         PostStateChanged();
         StopProgress();
         return 1;
+    case MSG_JOB_FAILED:
+        // The job has shown why; the line must no longer ask the user to wait.
+        SetLine(resultLine, MessageText(kTextLoadFailed));
+        return 1;
     default:
         return TransferScreen::OnMessage(message, wParam, lParam, result);
     }

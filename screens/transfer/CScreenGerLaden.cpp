@@ -23,6 +23,7 @@ constexpr int kProgressObject = 3;
 constexpr int kThirdObject = 6;
 constexpr int kResultRead = 2;
 constexpr int kThirdReading = 1;
+constexpr int kThirdRead = 2;
 constexpr int kThirdFailed = 3;
 constexpr int kNextScreen = 20;
 
@@ -99,12 +100,14 @@ intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t
         Context().jobMask &= ~Context().jobKind;
         BoxWithText(Text(kResultObject, kResultRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         SetLine(resultLine, Text(kResultObject, kResultRead));
+        SetLine(thirdLine, Text(kThirdObject, kThirdRead));
         dialog->SetStateFlags(kStateDevicesRead);
         PostStateChanged();
         StopProgress();
         return 1;
     case MSG_JOB_FAILED:
         SetLine(resultLine, Text(kThirdObject, kThirdFailed));
+        SetLine(thirdLine, Text(kThirdObject, 0));
         return 1;
     default:
         return TransferScreen::OnMessage(message, wParam, lParam, result);

@@ -1,0 +1,117 @@
+#include "TransferFixture.h"
+
+#include "CMyButton.h"
+#include "CMyProgressCtrl.h"
+#include "CSpeicherManager.h"
+#include "MessageTexts.h"
+#include "StateBits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+// Screen 1's controls in the order it claims them.
+enum : int { kTemplateButton = 0, kFileButton = 1, kReadButton = 2 };
+enum : int { kStatusLine = 0, kResultLine = 1 };
+// The screen's begin and the job's begin are answered; the first memory block is lost.
+constexpr int kFramesUntilFirstBlock = 3;
+
+class LinkLostTest : public ::testing::Test, public test::TransferFixture {
+protected:
+    [[nodiscard]] bool Connected() const { return (dialog->StateFlags() & kStateLinkReady) != 0; }
+};
+
+TEST_F(LinkLostTest, ReadEndsWithTheJobBoxAndTheCentralIsFoundAgain)
+{
+    Open("-BOSS -NOMSG4FLAG");
+    ASSERT_TRUE(GoTo(1));
+    central->HangUpAfterFrames(kFramesUntilFirstBlock);
+    Click(Button(kReadButton));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([this] { return !Connected(); }));
+    ProcessEvents();
+
+    const std::vector<Message> shown = boxes.Messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().icon, MessageIcon::Error);
+    const std::vector<std::string> texts = BoxTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), Entry(kTextCentralRead)), 0);
+    EXPECT_FALSE(SpeicherManager().HasReadImage());
+
+    // Nothing runs any more and only what needs a central is locked.
+    EXPECT_FALSE(dialog->TimerActive(0));
+    EXPECT_EQ(dialog->RunningWorkers(), 0);
+    EXPECT_FALSE(Button(kReadButton)->isEnabled());
+    EXPECT_TRUE(Button(kFileButton)->isEnabled());
+    EXPECT_TRUE(Button(kTemplateButton)->isEnabled());
+    EXPECT_TRUE(dialog->NextButton()->isEnabled());
+    for (int k = 0; k < kTabCount; ++k)
+        EXPECT_TRUE(dialog->TabButton(k)->isEnabled()) << k;
+    EXPECT_EQ(LineText(kStatusLine), ScreenText(0, 0));
+
+    central->ComeBack();
+    ASSERT_TRUE(WaitConnected());
+    ProcessEvents();
+    EXPECT_TRUE(Button(kReadButton)->isEnabled());
+    EXPECT_NE(LineText(kStatusLine).find("sim:central"), std::string::npos) << LineText(kStatusLine);
+    EXPECT_EQ(Bar()->value(), 0);
+
+    // The new port really carries a read.
+    boxes.Clear();
+    Click(Button(kReadButton));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Entry(kTextCentralRead)});
+    EXPECT_TRUE(SpeicherManager().HasReadImage());
+}
+
+// Screen 19's controls in the order it claims them.
+enum : int { kDeviceReadButton = 0 };
+constexpr int kDeviceResultObject = 2;
+
+// The device list read before belongs to the central that was lost: the area closes until the
+// central found again has been read.
+TEST_F(LinkLostTest, DeviceAreaClosesWithTheLinkAndOpensOnlyAfterANewRead)
+{
+    // Without the switch a new link search sends every screen after 9 to the sensor load screen.
+    Open("-EW -NOMSG4FLAG");
+    ASSERT_TRUE(GoTo(19));
+    Click(Button(kDeviceReadButton));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE((dialog->StateFlags() & kStateDevicesRead) != 0);
+    ASSERT_TRUE(dialog->NextButton()->isEnabled());
+
+    boxes.Clear();
+    central->HangUpAfterFrames(kFramesUntilFirstBlock);
+    Click(Button(kDeviceReadButton));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([this] { return !Connected(); }));
+    ProcessEvents();
+
+    ASSERT_FALSE(boxes.Messages().empty());
+    EXPECT_EQ(boxes.Messages().back().icon, MessageIcon::Error);
+    EXPECT_EQ(dialog->StateFlags() & kStateDevicesRead, 0u);
+    EXPECT_FALSE(dialog->TimerActive(0));
+    EXPECT_FALSE(Button(kDeviceReadButton)->isEnabled());
+    EXPECT_FALSE(dialog->NextButton()->isEnabled());
+    for (int k = 0; k < kTabCount; ++k)
+        EXPECT_FALSE(dialog->TabButton(k)->isEnabled()) << k;
+    ASSERT_EQ(dialog->ActiveScreen()->ScreenNumber(), 19);
+    EXPECT_EQ(LineText(kResultLine), ScreenText(kDeviceResultObject, 0));
+
+    central->ComeBack();
+    ASSERT_TRUE(WaitConnected());
+    ProcessEvents();
+    EXPECT_TRUE(Button(kDeviceReadButton)->isEnabled());
+    EXPECT_FALSE(dialog->NextButton()->isEnabled());
+
+    Click(Button(kDeviceReadButton));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE((dialog->StateFlags() & kStateDevicesRead) != 0);
+    EXPECT_TRUE(dialog->NextButton()->isEnabled());
+}
+
+} // namespace
+} // namespace quillon
