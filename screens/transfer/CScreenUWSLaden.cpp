@@ -5,6 +5,7 @@
 #include "CMyProgressCtrl.h"
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
+#include "CSpeicherUWS.h"
 #include "FileChoice.h"
 #include "LinkFlags.h"
 #include "LinkMessages.h"
@@ -40,6 +41,28 @@ constexpr int kResultFailed = 3;
 constexpr int kNextScreen = 10;
 constexpr int kCentralArea = 0;
 
+// All bytes of the sensor image; none when there is no image.
+std::optional<std::vector<uint8_t>> SensorImageBytes(const CSpeicherManager& manager)
+{
+    const CSpeicherUWS* image = manager.sensorImage();
+    std::vector<uint8_t> bytes(CSpeicherUWS::kSize);
+    if (image == nullptr || Failed(image->Read(bytes.data(), 0, CSpeicherUWS::kSize)))
+        return std::nullopt;
+    return bytes;
+}
+
+// Puts the bytes back, or leaves no image when there was none.
+void RestoreSensorImage(CSpeicherManager& manager, const std::optional<std::vector<uint8_t>>& bytes)
+{
+    CSpeicherUWS* image = manager.sensorImage();
+    if (!bytes) {
+        manager.DeleteSensorImage();
+        return;
+    }
+    if (image != nullptr)
+        static_cast<void>(image->Write(bytes->data(), 0, CSpeicherUWS::kSize));
+}
+
 } // namespace
 
 CScreenUWSLaden::CScreenUWSLaden(ScreenHost* host) : TransferScreen(host, 9, 30, 0) {}
@@ -73,7 +96,9 @@ void CScreenUWSLaden::UpdateContents()
         SetLine(resultLine, Text(kResultObject, 0));
         return;
     }
-    SetLine(sensorLine, SensorLineText(kSensorObject));
+    // While the central is read for its sensors, the sensor line says to wait.
+    const bool findingSensors = JobRunning() && Context().jobKind == JOB_READ;
+    SetLine(sensorLine, findingSensors ? MessageText(kTextPleaseWait) : SensorLineText(kSensorObject));
 }
 
 void CScreenUWSLaden::Layout()
@@ -171,6 +196,9 @@ void CScreenUWSLaden::OnReadButton()
 
 void CScreenUWSLaden::OnReloadButton()
 {
+    // The reload replaces the sensor image: never under a running job or reload.
+    if (RefuseWhileBusy())
+        return;
     CSpeicherManager& manager = SpeicherManager();
     manager.DeleteSensorImage();
     StartProgress();
@@ -187,18 +215,27 @@ void CScreenUWSLaden::OnReloadButton()
 
 void CScreenUWSLaden::OnFileButton()
 {
+    if (RefuseWhileBusy())
+        return;
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     CSpeicherManager& manager = SpeicherManager();
     const std::string path = ChooseFileToOpen(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex");
-    // A failed or cancelled load keeps the sensor image and puts the design bit back, so the
-    // sensor screens keep working with what they had.
+    // A failed, rejected or cancelled load keeps the sensor image and the design bit as they were,
+    // so the sensor screens keep working with what they had.
     const bool designLoaded = (manager.sensorFlags() & CSpeicherManager::kSensorDesignLoaded) != 0;
+    const std::optional<std::vector<uint8_t>> before = SensorImageBytes(manager);
     manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
     BarProgress progress(progressBar);
-    const bool loaded = !path.empty() && Succeeded(manager.LoadSensorHex(path, &progress));
-    if (!loaded && designLoaded)
-        manager.SetSensorFlags(CSpeicherManager::kSensorDesignLoaded);
-    if (loaded && Succeeded(manager.CheckSensorImage())) {
+    const bool loaded = !path.empty() && Succeeded(manager.LoadSensorHex(path, &progress)) &&
+                        Succeeded(manager.CheckSensorImage());
+    if (!loaded) {
+        RestoreSensorImage(manager, before);
+        if (designLoaded)
+            manager.SetSensorFlags(CSpeicherManager::kSensorDesignLoaded);
+        else
+            manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
+    }
+    if (loaded) {
         dialog->SetStateFlags(kStateSensorData);
         BoxWithText(Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, Text(kResultObject, kResultDone));
