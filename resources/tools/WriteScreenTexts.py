@@ -192,7 +192,7 @@ GERMAN_TRANSFER = {
         5: {"tooltip": GERMAN_PROGRESS},
     }),
     "Screen008.dat": (["Daten speichern",
-                       "Speichern Sie die Konfiguration in einer Datei oder schreiben Sie sie in die Zentrale."], {
+                       "Konfiguration in einer Datei speichern oder in die Zentrale schreiben."], {
         0: {"texts": GERMAN_STATUS},
         1: {"tooltip": "Konfiguration in einer Datei (.hex) speichern"},
         2: {"tooltip": "Konfiguration in die Zentrale schreiben"},
@@ -229,14 +229,14 @@ GERMAN_TRANSFER = {
         5: {"tooltip": "Sensor per Funk lesen"},
         6: {"texts": ["Bitte lesen Sie die Zentrale, w\u00e4hlen Sie einen Sensor und laden Sie seine Daten.",
                       "Bitte warten ...",
-                      "Die Sensordaten wurden geladen.",
-                      "Die Sensordaten konnten nicht geladen werden."]},
+                      "Die Daten wurden geladen.",
+                      "Die Daten konnten nicht geladen werden."]},
         7: {"tooltip": GERMAN_PROGRESS},
         8: {"texts": ["W\u00e4hlen Sie den Funkcode des Sensors"]},
         9: {"tooltip": "Zur\u00fcck zum Bereich Handzentrale"},
     }),
     "ScreenUWS009.dat": (["Sensor speichern",
-                          "Speichern Sie die Sensordaten in einer Datei oder schreiben Sie sie per Funk in den Sensor."], {
+                          "Sensordaten in einer Datei speichern oder in den Sensor schreiben."], {
         0: {"texts": GERMAN_STATUS},
         1: {"texts": GERMAN_SENSOR},
         2: {"tooltip": "Sensordaten in einer Datei (.uwshex) speichern"},
@@ -302,8 +302,8 @@ ENGLISH_TRANSFER = {
         5: {"tooltip": "Read the sensor by radio"},
         6: {"texts": ["Please read the central unit, choose a sensor and load its data.",
                       "Please wait ...",
-                      "The sensor data has been loaded.",
-                      "The sensor data could not be loaded."]},
+                      "The data has been loaded.",
+                      "The data could not be loaded."]},
         7: {"tooltip": ENGLISH_PROGRESS},
         8: {"texts": ["Choose the sensor's radio code"]},
         9: {"tooltip": "Back to the central unit area"},

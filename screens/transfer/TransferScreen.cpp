@@ -201,8 +201,10 @@ void TransferScreen::MarkCurrentTab(int k)
 
 void TransferScreen::EnableTabs(bool enable)
 {
-    for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i)
+    for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i) {
         tab->setEnabled(enable);
+        tab->show();
+    }
 }
 
 void TransferScreen::Enable(QWidget* control, bool enable)

@@ -71,6 +71,7 @@ protected:
 
     // The frame around the screen.
     void MarkCurrentTab(int k);
+    // The six area tabs are shown on every transfer screen; usable only when `enable`.
     void EnableTabs(bool enable);
     static void Enable(QWidget* control, bool enable);
     static void Show(QWidget* control, bool show);

@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The real program in a real X server against quillon-sim on a pseudo-terminal, through the
+# transfer screens as a user goes: German, central-unit work area, read the central, save the
+# configuration to a file, write it back and close the program. Then the file must be readable by
+# quillon-cli, every byte the program sent must be the saved file's byte, the sent blocks must
+# cover the fast-read ranges, and the simulator's memory must hold the file over those ranges.
+# Usage: TransferWalkThrough.sh BIN_DIR   (run under xvfb-run)
+set -euo pipefail
+bin="$(cd "$1" && pwd)"
+python=/usr/bin/python3
+work="$(mktemp -d "${TMPDIR:-/tmp}/quillon-e2e.XXXXXX")"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  wait 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  echo "visible windows:" >&2
+  for w in $(xdotool search --onlyvisible --name "" 2> /dev/null || true); do
+    echo "  $w '$(xdotool getwindowname "$w" 2> /dev/null || true)'" >&2
+  done
+  [[ -s "$work/quillon.log" ]] && sed 's/^/  quillon: /' "$work/quillon.log" >&2
+  exit 1
+}
+
+# Polls a condition every 0.1 s for up to $1 seconds.
+wait_until() {
+  local limit=$(($1 * 10))
+  shift
+  for _ in $(seq "$limit"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+visible_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true; }
+has_window() { [[ -n "$(visible_window "$1")" ]]; }
+# The message boxes have the caption of their kind as title ("Fertig", "Info...", "Frage...").
+answer_box() {
+  local title="$1" seconds="$2" box
+  wait_until "$seconds" has_window "^$title" || fail "no box '$title'"
+  box="$(visible_window "^$title")"
+  xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers Return
+  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
+    fail "box '$title' did not close"
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+# Clicks a button that starts a link exchange and waits for the box titled $3. Between jobs the
+# window must never call the link busy: a busy box ("Info...") instead fails the walk.
+press() {
+  local x="$1" y="$2" title="$3" seconds="$4"
+  click "$x" "$y"
+  wait_until "$seconds" has_window "^$title|^Info" || fail "no box '$title' after a click at $x,$y"
+  has_window "^Info" && fail "the click at $x,$y was refused as busy"
+  return 0
+}
+# The window manager's close request (there is no window manager under xvfb-run).
+request_close() {
+  "$python" - "$1" << 'EOF'
+import ctypes, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):
+    _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x11.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = Event()
+event.client.type = 33  # ClientMessage
+event.client.window = window
+event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.client.format = 32
+event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+EOF
+}
+
+export XDG_DATA_HOME="$work/data"
+"$bin/quillon-sim" --link "$work/central" --save-hex "$work/central-after.hex" \
+  --firmware-log "$work/firmware.hex" > /dev/null &
+sim=$!
+pids+=("$sim")
+wait_until 10 test -e "$work/central" || fail "quillon-sim did not start"
+
+QUILLON_PORTS="$work/central" QUILLON_TRACE="$work/trace.txt" "$bin/quillon" > "$work/quillon.log" 2>&1 &
+program=$!
+pids+=("$program")
+wait_until 15 has_window "Handzentrale Pellworth" || fail "the window did not appear"
+window="$(visible_window "Handzentrale Pellworth")"
+
+click 355 82   # Deutsch
+click 316 531  # the central unit's work area: screen 1, "Daten laden"
+# The read button is enabled once the program has found the central.
+wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
+sleep 0.5
+press 290 253 "Fertig" 60  # read
+answer_box "Fertig" 5
+
+click 427 548  # tab 6: screen 8, "Daten speichern"
+click 200 253  # its file button (on screen 1 the open-file button sits there)
+wait_until 15 has_window "^(Save|Open)" || fail "no file dialog"
+has_window "^Save" || fail "tab 6 did not lead to the save screen: the file button opened a file to read"
+dialog="$(visible_window "^Save")"
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 10 "$work/backup"
+xdotool key --clearmodifiers Return
+wait_until 15 test -s "$work/backup.hex" || fail "no backup.hex"
+answer_box "Info" 15
+
+# Write: the question "Sollen die Daten in die Zentrale geschrieben werden?" (Return is Yes), then
+# the begin exchange and the write job.
+press 290 253 "Frage" 15
+answer_box "Frage" 5
+wait_until 90 has_window "^Ok|^Info" || fail "no box after the write"
+has_window "^Ok" || fail "the write was refused or failed"
+answer_box "Ok" 5  # "Die Daten wurden erfolgreich in die Zentrale geschrieben."
+
+request_close "$window"
+answer_box "Frage" 15    # "Wollen Sie das Programm wirklich beenden?"
+wait_until 20 bash -c "! kill -0 $program 2> /dev/null" || fail "the program did not end"
+kill -TERM "$sim"
+wait "$sim" || fail "quillon-sim ended with an error"
+[[ -s "$work/central-after.hex" ]] || fail "quillon-sim did not save its memory"
+[[ ! -e "$work/firmware.hex" ]] || fail "the central received a firmware stream"
+
+"$bin/quillon-cli" info "$work/backup.hex" > "$work/info.txt" || fail "quillon-cli info: $(cat "$work/info.txt")"
+grep -q "^revision: 14$" "$work/info.txt" || fail "backup.hex is not of revision 14: $(cat "$work/info.txt")"
+
+"$python" - "$work/backup.hex" "$work/central-after.hex" "$work/trace.txt" \
+  "$bin/LoaderDaten/Fastread/Fastread710.txt" << 'EOF' || fail "the central's memory does not match the saved file"
+import sys
+from intelhex import IntelHex
+
+saved, central, trace, fastread = sys.argv[1:5]
+saved = IntelHex(saved)
+central = IntelHex(central)
+
+ranges = []
+in_data = False
+for line in open(fastread, encoding="cp1252"):
+    line = line.split("//")[0].strip()
+    if line.startswith("["):
+        in_data = line.upper() == "[DATEN]"
+    elif in_data and len(line) == 16:
+        ranges.append((int(line[:8], 16), int(line[8:], 16)))
+assert ranges, "no fast-read ranges"
+
+# Write frames on the wire: 06, length, address high, address low, selector 01, 16 bytes, CRC.
+written = {}
+for line in open(trace):
+    fields = line.split()
+    if len(fields) < 3 or fields[1] != "PC>" or fields[2] != "06":
+        continue
+    frame = [int(b, 16) for b in fields[2:]]
+    if frame[4] != 1:
+        continue
+    address = (frame[2] << 8) | frame[3]
+    for i, value in enumerate(frame[5:5 + frame[1] - 3]):
+        written[address + i] = value
+assert written, "no write frames in the trace"
+
+faults = []
+for address, value in sorted(written.items()):
+    if value != saved[address]:
+        faults.append(f"sent {value:02X} at {address:04X}, file holds {saved[address]:02X}")
+for start, count in ranges:
+    for address in range(start, start + count):
+        if address not in written:
+            faults.append(f"fast-read byte {address:04X} was not written")
+        elif central[address] != saved[address]:
+            faults.append(f"central holds {central[address]:02X} at {address:04X}, file {saved[address]:02X}")
+for fault in faults[:20]:
+    print(fault, file=sys.stderr)
+print(f"{len(written)} bytes written over {len(ranges)} ranges, {len(faults)} faults", file=sys.stderr)
+sys.exit(1 if faults else 0)
+EOF
+echo "1 passed, 0 failed"
