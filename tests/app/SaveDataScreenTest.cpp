@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace quillon {
 namespace {
@@ -197,6 +198,34 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaderTest,
                                            HeaderCase{"newer_program", 38, 0, kTextCentralNewer, false},
                                            HeaderCase{"newer_revision", 37, 1, kTextCentralNewer, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDataScreenTest, SavingToAFileUsesTheFinalNameAndAsksBeforeReplacingIt)
+{
+    Open();
+    ASSERT_TRUE(GoTo(8));
+    test::ScratchFolder files;
+    const std::filesystem::path saved = files.Path() / "Backup.hex";
+
+    choices->filesToSave.push_back(files.ProgramPath() + "\\Backup");
+    Click(Button(kFileButton));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Entry(kTextFileSaved)});
+    EXPECT_EQ(LineText(kResultLine), ScreenText(3, 6));
+    ASSERT_EQ(SpeicherManager().SaveHex(files.ProgramPath() + "\\reference.hex", nullptr), 0);
+    EXPECT_EQ(test::ReadWholeFile(saved), test::ReadWholeFile(files.Path() / "reference.hex"));
+    EXPECT_EQ(choices->filters, std::vector<std::string>{"Hex-File (*.hex)"});
+
+    // The same name again: the question names the final file; No keeps it and counts as a failure.
+    boxes.Clear();
+    files.Write("Backup.hex", "kept");
+    choices->filesToSave.push_back(files.ProgramPath() + "\\Backup");
+    boxes.Answer(MessageAnswer::No);
+    Click(Button(kFileButton));
+    std::string question = ScreenText(6, 0);
+    question.replace(question.find("%s"), 2, saved.string());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{question, Entry(kTextSaveFailed)}));
+    EXPECT_EQ(LineText(kResultLine), Entry(kTextSaveFailed));
+    EXPECT_EQ(test::ReadWholeFile(saved), "kept");
+}
 
 TEST_F(SaveDataScreenTest, AFailedHeaderRefreshStartsNothing)
 {
