@@ -166,13 +166,16 @@ void CScreenDatenspeichern::OnWriteButton()
 bool CScreenDatenspeichern::RefreshReadHeader()
 {
     LinkContext& link = Context();
-    const auto fail = [this] {
+    std::unique_lock lock(link.locks.port);
+    // No lock is held while the box waits for the user; the central leaves transfer mode first.
+    const auto fail = [this, &lock] {
+        if (lock.owns_lock())
+            lock.unlock();
+        Restart();
         ShowMessage("Error 8518", MessageText(kTextErrorCaption), MessageIcon::Error, MessageButtons::Ok,
                     Topmost::Yes);
-        Restart();
         return false;
     };
-    std::unique_lock lock(link.locks.port);
     LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
     if (Failed(Transact(link, packet)))
         return fail();

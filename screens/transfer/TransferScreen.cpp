@@ -32,16 +32,25 @@ constexpr int kResultLeft = 160;
 // Job kinds whose progress counts bytes of the 64 KiB memory; the sensor jobs count percent.
 constexpr uint32_t kMemoryJobs = JOB_READ | JOB_WRITE | JOB_FIRMWARE;
 
+// Each job kind: the busy bit it claims and how it runs on its thread.
 struct JobEntry {
     uint32_t kind;
     uint32_t busyBit;
+    void (*run)(LinkContext& context, SensorAcknowledge acknowledge);
 };
 constexpr JobEntry kJobs[] = {
-    {JOB_READ, BUSY_READ},
-    {JOB_WRITE, BUSY_WRITE},
-    {JOB_FIRMWARE, BUSY_FIRMWARE},
-    {JOB_SENSOR_READ, BUSY_SENSOR_READ},
-    {JOB_SENSOR_WRITE, BUSY_SENSOR_WRITE},
+    {JOB_READ, BUSY_READ,
+     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(ReadAllThread(context, SpeicherManager())); }},
+    {JOB_WRITE, BUSY_WRITE,
+     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(WriteThread(context, SpeicherManager())); }},
+    {JOB_FIRMWARE, BUSY_FIRMWARE,
+     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(FirmwareThread(context)); }},
+    {JOB_SENSOR_READ, BUSY_SENSOR_READ,
+     [](LinkContext& context, SensorAcknowledge acknowledge) {
+         static_cast<void>(SensorReadThread(context, SpeicherManager(), acknowledge));
+     }},
+    {JOB_SENSOR_WRITE, BUSY_SENSOR_WRITE,
+     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(SensorWriteThread(context, SpeicherManager())); }},
 };
 
 } // namespace
@@ -268,32 +277,11 @@ void TransferScreen::RunJob(uint32_t kind)
     context->jobKind = kind;
     LinkContext& link = *context;
     const auto acknowledge = HasState(kSwitchUwsCmd) ? SensorAcknowledge::On : SensorAcknowledge::Off;
-    for (const JobEntry& entry : kJobs) {
-        if (entry.kind != kind)
-            continue;
-        dialog->StartWorker(
-            [&link, kind, acknowledge] {
-                CSpeicherManager& manager = SpeicherManager();
-                switch (kind) {
-                case JOB_READ:
-                    static_cast<void>(ReadAllThread(link, manager));
-                    break;
-                case JOB_WRITE:
-                    static_cast<void>(WriteThread(link, manager));
-                    break;
-                case JOB_FIRMWARE:
-                    static_cast<void>(FirmwareThread(link));
-                    break;
-                case JOB_SENSOR_READ:
-                    static_cast<void>(SensorReadThread(link, manager, acknowledge));
-                    break;
-                default:
-                    static_cast<void>(SensorWriteThread(link, manager));
-                    break;
-                }
-            },
-            entry.busyBit);
-        return;
+    for (const JobEntry& job : kJobs) {
+        if (job.kind == kind) {
+            dialog->StartWorker([&link, run = job.run, acknowledge] { run(link, acknowledge); }, job.busyBit);
+            return;
+        }
     }
 }
 
