@@ -33,13 +33,14 @@ int CQuillonDlg::SwitchToScreen(int number, Fallback fallback)
         previous = activeScreen->ScreenNumber();
         if (previous == number)
             return 0;
-        activeScreen->SaveViewState();
     }
-    DestroyActiveScreen();
-
+    // A number without a screen class leaves the active screen where it is.
     std::unique_ptr<CScreen> screen = screenFactory ? screenFactory(number, *this) : nullptr;
     if (!screen)
         return -1;
+    if (activeScreen)
+        activeScreen->SaveViewState();
+    DestroyActiveScreen();
     activeScreen = std::move(screen);
     if (activeScreen->Create() < 0) {
         if (fallback == Fallback::Yes)

@@ -99,6 +99,18 @@ TEST_F(NavigationTest, AFailingScreenGivesWayToThePreviousOne)
     EXPECT_EQ(log.constructed, (std::vector<int>{1, 6, 1}));
 }
 
+TEST_F(NavigationTest, ANumberWithoutAScreenKeepsTheActiveScreen)
+{
+    const auto dialog = MakeDialog({}, {1});
+    ASSERT_EQ(dialog->EnterMode(0, 0), 0);
+    CScreen* screen = dialog->ActiveScreen();
+    dialog->Post(MSG_GOTO_SCREEN, 2, 0);
+    ProcessEvents();
+    EXPECT_EQ(dialog->ActiveScreen(), screen);
+    EXPECT_EQ(log.destroyed, 0);
+    EXPECT_TRUE(dialog->Pools().buttonsB.IsInUse(0)) << "its controls stay claimed";
+}
+
 TEST_F(NavigationTest, ANumberWithoutAScreenLeavesTheStartPage)
 {
     const auto dialog = MakeDialog();
