@@ -122,8 +122,7 @@ void CScreenDatenladen::OnFileButton()
     } else {
         if (designLoaded)
             manager.SetFlags(CSpeicherManager::kCentralDesignLoaded);
-        Box(kTextLoadFailed, kTextErrorCaption, MessageIcon::Error, Topmost::No);
-        SetLine(resultLine, MessageText(kTextLoadFailed));
+        Report(resultLine, MessageText(kTextLoadFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }
     PostStateChanged();
 }
@@ -141,8 +140,7 @@ intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t wParam, intptr
     switch (message) {
     case MSG_JOB_DONE:
         Context().jobMask &= ~Context().jobKind;
-        Box(kTextCentralRead, kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        SetLine(resultLine, MessageText(kTextCentralRead));
+        Report(resultLine, MessageText(kTextCentralRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         PostStateChanged();
         StopProgress();
         return 1;

@@ -143,8 +143,7 @@ void CScreenDatenspeichern::OnFileButton()
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, Text(kResultObject, kResultSaved));
     } else {
-        Box(kTextSaveFailed, kTextErrorCaption, MessageIcon::Error, Topmost::No);
-        SetLine(resultLine, MessageText(kTextSaveFailed));
+        Report(resultLine, MessageText(kTextSaveFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }
     PostStateChanged();
 }

@@ -98,8 +98,7 @@ intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t
     switch (message) {
     case MSG_JOB_DONE:
         Context().jobMask &= ~Context().jobKind;
-        BoxWithText(Text(kResultObject, kResultRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        SetLine(resultLine, Text(kResultObject, kResultRead));
+        Report(resultLine, Text(kResultObject, kResultRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         SetLine(thirdLine, Text(kThirdObject, kThirdRead));
         dialog->SetStateFlags(kStateDevicesRead);
         PostStateChanged();

@@ -237,11 +237,9 @@ void CScreenUWSLaden::OnFileButton()
     }
     if (loaded) {
         dialog->SetStateFlags(kStateSensorData);
-        BoxWithText(Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
-        SetLine(resultLine, Text(kResultObject, kResultDone));
+        Report(resultLine, Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
     } else {
-        BoxWithText(Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
-        SetLine(resultLine, Text(kResultObject, kResultFailed));
+        Report(resultLine, Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }
     PostStateChanged();
 }
@@ -260,15 +258,13 @@ intptr_t CScreenUWSLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t
     switch (message) {
     case MSG_JOB_DONE:
         Context().jobMask &= ~Context().jobKind;
-        BoxWithText(Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        SetLine(resultLine, Text(kResultObject, kResultDone));
+        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         ChooseSensor(Chooser::Allowed);
         PostStateChanged();
         StopProgress();
         return 1;
     case MSG_SENSOR_JOB_DONE:
-        SetLine(resultLine, Text(kResultObject, kResultDone));
-        BoxWithText(Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         PostStateChanged();
         StopProgress();
         dialog->SetStateFlags(kStateSensorData);

@@ -103,11 +103,9 @@ void CScreenUWSSpeichern::OnFileButton()
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(SpeicherManager().SaveSensorHex(path, &progress))) {
-        BoxWithText(Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
-        SetLine(resultLine, Text(kResultObject, kResultDone));
+        Report(resultLine, Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
     } else {
-        BoxWithText(Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
-        SetLine(resultLine, Text(kResultObject, kResultFailed));
+        Report(resultLine, Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }
     PostStateChanged();
 }
@@ -130,14 +128,12 @@ intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t wParam, intp
 {
     switch (message) {
     case MSG_SENSOR_JOB_DONE:
-        SetLine(resultLine, Text(kResultObject, kResultDone));
-        BoxWithText(Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         PostStateChanged();
         StopProgress();
         return 1;
     case MSG_JOB_FAILED:
-        SetLine(resultLine, Text(kResultObject, kResultFailed));
-        BoxWithText(Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
+        Report(resultLine, Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
         PostStateChanged();
         StopProgress();
         return 1;

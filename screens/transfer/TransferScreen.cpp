@@ -325,6 +325,13 @@ MessageAnswer TransferScreen::BoxWithText(const std::string& text, int captionEn
     return ShowMessage(text, MessageText(captionEntry), icon, buttons, topmost);
 }
 
+void TransferScreen::Report(CMyStatic* line, const std::string& text, int captionEntry, MessageIcon icon,
+                            Topmost topmost) const
+{
+    SetLine(line, text);
+    BoxWithText(text, captionEntry, icon, topmost);
+}
+
 void TransferScreen::PostStateChanged()
 {
     dialog->Post(MSG_STATE_CHANGED, 0, 0);

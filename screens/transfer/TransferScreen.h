@@ -94,6 +94,8 @@ protected:
                       MessageButtons buttons = MessageButtons::Ok) const;
     MessageAnswer BoxWithText(const std::string& text, int captionEntry, MessageIcon icon, Topmost topmost,
                               MessageButtons buttons = MessageButtons::Ok) const;
+    // An outcome the user is told twice: in the line, and in a box with the same text.
+    void Report(CMyStatic* line, const std::string& text, int captionEntry, MessageIcon icon, Topmost topmost) const;
     void PostStateChanged();
 
     CMyProgressCtrl* progressBar = nullptr;
