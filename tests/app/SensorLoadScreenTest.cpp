@@ -59,23 +59,10 @@ void SetSimDeviceUnused(SimCentral& central, int slot)
     central.Memory().Write(word + 1, {static_cast<uint8_t>(central.Memory().At(word + 1) & 0x7F)});
 }
 
-// The manager's sensor image over [start, start + count), in pieces it hands out.
-std::vector<uint8_t> SensorImageBytes(uint32_t start, uint32_t count)
-{
-    std::vector<uint8_t> bytes(count);
-    for (uint32_t done = 0; done < count;) {
-        const uint32_t piece = std::min<uint32_t>(count - done, 0x80);
-        if (SpeicherManager().ReadSensor(start + done, piece, bytes.data() + done) < 0)
-            return {};
-        done += piece;
-    }
-    return bytes;
-}
-
 // The whole sensor image; empty when there is none.
 std::vector<uint8_t> WholeSensorImage()
 {
-    return SensorImageBytes(0, 0x10000);
+    return test::SensorImageBytes(0, 0x10000);
 }
 
 // The sensor line as the screen writes it for the selected code and its saved name.
@@ -84,18 +71,6 @@ std::string SensorLineFor(const test::TransferFixture& fixture, const std::strin
     std::string text = fixture.ScreenText(kSensorObject, 2);
     text.replace(text.find("%s"), 2, code + " (" + name + ")");
     return text;
-}
-
-// Ranges the sensor read walks.
-std::vector<std::pair<uint32_t, uint32_t>> SensorReadRanges()
-{
-    std::vector<std::pair<uint32_t, uint32_t>> ranges;
-    uint32_t start = 0;
-    uint32_t count = 0;
-    int total = 0;
-    for (int i = 0; SpeicherManager().GetSensorReadRange(i, start, count, total) >= 0; ++i)
-        ranges.emplace_back(start, count);
-    return ranges;
 }
 
 class SensorLoadScreenTest : public ::testing::Test, public test::TransferFixture {
@@ -279,11 +254,11 @@ TEST_F(SensorLoadScreenTest, ReadingTheSensorFillsTheImageOverItsReadRanges)
     ASSERT_TRUE(GoTo(9));
     ReadCentral();
     boxes.Clear();
-    const auto ranges = SensorReadRanges();
+    const auto ranges = test::SensorRanges(test::SensorDirection::Read);
     ASSERT_FALSE(ranges.empty());
     const SimMemory& sensor = central->Sensor().Memory();
     ASSERT_TRUE(std::any_of(ranges.begin(), ranges.end(), [&](const auto& r) {
-        return SensorImageBytes(r.first, r.second) != sensor.Read(r.first, r.second);
+        return test::SensorImageBytes(r.first, r.second) != sensor.Read(r.first, r.second);
     })) << "the image must differ from the sensor before the read";
 
     Click(Button(kSensorReadButton));
@@ -298,7 +273,7 @@ TEST_F(SensorLoadScreenTest, ReadingTheSensorFillsTheImageOverItsReadRanges)
     EXPECT_FALSE(dialog->TimerActive(0));
     EXPECT_TRUE(Button(kReadButton)->isEnabled());
     for (const auto& [start, count] : ranges)
-        EXPECT_EQ(SensorImageBytes(start, count), sensor.Read(start, count)) << "range at " << start;
+        EXPECT_EQ(test::SensorImageBytes(start, count), sensor.Read(start, count)) << "range at " << start;
 }
 
 enum class FileKind { Good, GoodWithoutExtension, Broken, NotASensor, Cancelled };
@@ -336,7 +311,7 @@ TEST_P(SensorFileTest, LoadingASensorFileReplacesTheImageOrLeavesItAlone)
     const std::string saved = files.ProgramPath() + "\\Sensor.uwshex";
     ASSERT_EQ(manager.SaveSensorHex(saved, nullptr), 0);
     constexpr uint32_t kChanged = 0x0100;
-    const std::vector<uint8_t> original = SensorImageBytes(kChanged, 1);
+    const std::vector<uint8_t> original = test::SensorImageBytes(kChanged, 1);
     ASSERT_EQ(original.size(), 1u);
     const uint8_t changed = static_cast<uint8_t>(original[0] ^ 0x5A);
     ASSERT_EQ(manager.StoreSensorData(kChanged, 1, &changed), 0);
@@ -377,7 +352,7 @@ TEST_P(SensorFileTest, LoadingASensorFileReplacesTheImageOrLeavesItAlone)
     EXPECT_NE(manager.sensorFlags() & CSpeicherManager::kSensorDesignLoaded, 0u);
     EXPECT_TRUE(Button(kSensorReadButton)->isEnabled());
     if (c.loads) {
-        EXPECT_EQ(SensorImageBytes(kChanged, 1), original);
+        EXPECT_EQ(test::SensorImageBytes(kChanged, 1), original);
     } else {
         EXPECT_TRUE(WholeSensorImage() == before) << "a failed load changed the sensor image";
     }
@@ -451,7 +426,7 @@ TEST_F(SensorLoadScreenTest, TheExpertsReloadRefusesTheSensorReadUntilItHasRepor
     EXPECT_FALSE(context.IsSet(BUSY_RELOAD));
     EXPECT_EQ(central->CountReceived(CMD_TELEGRAM), telegrams) << "the refused read sent nothing";
     EXPECT_NE(SpeicherManager().sensorFlags() & CSpeicherManager::kSensorDesignLoaded, 0u);
-    EXPECT_EQ(SensorImageBytes(0x30, 10).size(), 10u) << "the reload builds a new sensor image";
+    EXPECT_EQ(test::SensorImageBytes(0x30, 10).size(), 10u) << "the reload builds a new sensor image";
     EXPECT_TRUE(Button(kSensorReadButton)->isEnabled());
     EXPECT_TRUE(Button(kReloadButton)->isEnabled());
 }
@@ -510,7 +485,7 @@ TEST_F(SensorLoadScreenTest, TheReloadRefusesWhileAReloadRuns)
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Entry(kTextLinkBusy), Entry(kTextReloaded)}));
     EXPECT_NE(SpeicherManager().sensorFlags() & CSpeicherManager::kSensorDesignLoaded, 0u);
-    EXPECT_EQ(SensorImageBytes(0x30, 10).size(), 10u) << "the sensor image is gone";
+    EXPECT_EQ(test::SensorImageBytes(0x30, 10).size(), 10u) << "the sensor image is gone";
 }
 
 // The state updates during the read must not put "read the central first" back into the line.

@@ -30,31 +30,6 @@ enum : int { kResultIdle = 0, kResultStarted = 1, kResultDone = 2, kResultFailed
 // Screen 9's read buttons, which select the sensor and fill the image first.
 enum : int { kCentralReadButton = 0, kSensorReadButton = 3 };
 
-// The manager's sensor image over [start, start + count), in pieces it hands out.
-std::vector<uint8_t> SensorImageBytes(uint32_t start, uint32_t count)
-{
-    std::vector<uint8_t> bytes(count);
-    for (uint32_t done = 0; done < count;) {
-        const uint32_t piece = std::min<uint32_t>(count - done, 0x80);
-        if (SpeicherManager().ReadSensor(start + done, piece, bytes.data() + done) < 0)
-            return {};
-        done += piece;
-    }
-    return bytes;
-}
-
-// Ranges the sensor write walks.
-std::vector<std::pair<uint32_t, uint32_t>> SensorWriteRanges()
-{
-    std::vector<std::pair<uint32_t, uint32_t>> ranges;
-    uint32_t start = 0;
-    uint32_t count = 0;
-    int total = 0;
-    for (int i = 0; SpeicherManager().GetSensorWriteRange(i, start, count, total) >= 0; ++i)
-        ranges.emplace_back(start, count);
-    return ranges;
-}
-
 class SensorSaveScreenTest : public test::TransferFixture {
 protected:
     // The way a user gets here: the central read on screen 9 (which selects its sensor), the
@@ -80,9 +55,9 @@ protected:
     [[nodiscard]] bool SensorHoldsTheImage() const
     {
         const SimMemory& sensor = central->Sensor().Memory();
-        const auto ranges = SensorWriteRanges();
+        const auto ranges = test::SensorRanges(test::SensorDirection::Write);
         return !ranges.empty() && std::all_of(ranges.begin(), ranges.end(), [&](const auto& r) {
-            return SensorImageBytes(r.first, r.second) == sensor.Read(r.first, r.second);
+            return test::SensorImageBytes(r.first, r.second) == sensor.Read(r.first, r.second);
         });
     }
 };
@@ -134,7 +109,7 @@ TEST_F(SensorWriteAfterReadTest, AnImageReadFromTheSensorIsWrittenWithoutAQuesti
     EnterWithSensor(true);
     // The user's change, inside the threshold blocks the write covers.
     constexpr uint32_t kChanged = 0x0104;
-    const std::vector<uint8_t> was = SensorImageBytes(kChanged, 1);
+    const std::vector<uint8_t> was = test::SensorImageBytes(kChanged, 1);
     ASSERT_EQ(was.size(), 1u);
     const uint8_t changed = static_cast<uint8_t>(was[0] ^ 0x3C);
     ASSERT_EQ(SpeicherManager().StoreSensorData(kChanged, 1, &changed), 0);

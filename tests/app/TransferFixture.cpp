@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace quillon::test {
@@ -66,6 +67,33 @@ T Take(std::deque<T>& queue, T otherwise)
 }
 
 } // namespace
+
+std::vector<uint8_t> SensorImageBytes(uint32_t start, uint32_t count)
+{
+    std::vector<uint8_t> bytes(count);
+    for (uint32_t done = 0; done < count;) {
+        // The manager hands out at most 0xFF bytes at a time.
+        const uint32_t piece = std::min<uint32_t>(count - done, 0x80);
+        if (SpeicherManager().ReadSensor(start + done, piece, bytes.data() + done) < 0)
+            return {};
+        done += piece;
+    }
+    return bytes;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> SensorRanges(SensorDirection direction)
+{
+    const CSpeicherManager& manager = SpeicherManager();
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;
+    uint32_t start = 0;
+    uint32_t count = 0;
+    int total = 0;
+    for (int i = 0; (direction == SensorDirection::Read ? manager.GetSensorReadRange(i, start, count, total)
+                                                        : manager.GetSensorWriteRange(i, start, count, total)) >= 0;
+         ++i)
+        ranges.emplace_back(start, count);
+    return ranges;
+}
 
 void PacedClock::Sleep(Milliseconds duration)
 {

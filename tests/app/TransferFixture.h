@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -50,6 +51,12 @@ public:
     };
     std::vector<SensorQuestion> sensorsAsked;
 };
+
+// The manager's sensor image over [start, start + count); empty when it cannot give those bytes.
+[[nodiscard]] std::vector<uint8_t> SensorImageBytes(uint32_t start, uint32_t count);
+// The (start, count) ranges the sensor jobs walk.
+enum class SensorDirection { Read, Write };
+[[nodiscard]] std::vector<std::pair<uint32_t, uint32_t>> SensorRanges(SensorDirection direction);
 
 // The real window with its transfer screens against a simulated central in the same process, on
 // a paced virtual clock. The memory model is loaded afresh from the shipped data for every test.
