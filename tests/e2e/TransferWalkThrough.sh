@@ -8,36 +8,8 @@
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
 python=/usr/bin/python3
-work="$(mktemp -d "${TMPDIR:-/tmp}/quillon-e2e.XXXXXX")"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-  wait 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "visible windows:" >&2
-  for w in $(xdotool search --onlyvisible --name "" 2> /dev/null || true); do
-    echo "  $w '$(xdotool getwindowname "$w" 2> /dev/null || true)'" >&2
-  done
-  [[ -s "$work/quillon.log" ]] && sed 's/^/  quillon: /' "$work/quillon.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/E2eSupport.sh"
 
-# Polls a condition every 0.1 s for up to $1 seconds.
-wait_until() {
-  local limit=$(($1 * 10))
-  shift
-  for _ in $(seq "$limit"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-visible_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true; }
-has_window() { [[ -n "$(visible_window "$1")" ]]; }
 # The message boxes have the caption of their kind as title ("Fertig", "Info...", "Frage...").
 answer_box() {
   local title="$1" seconds="$2" box
@@ -48,7 +20,6 @@ answer_box() {
   wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
     fail "box '$title' did not close"
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 # Clicks a button that starts a link exchange and waits for the box titled $3. Between jobs the
 # window must never call the link busy: a busy box ("Info...") instead fails the walk.
 press() {
@@ -93,18 +64,8 @@ x11.XCloseDisplay(display)
 EOF
 }
 
-export XDG_DATA_HOME="$work/data"
-"$bin/quillon-sim" --link "$work/central" --save-hex "$work/central-after.hex" \
-  --firmware-log "$work/firmware.hex" > /dev/null &
-sim=$!
-pids+=("$sim")
-wait_until 10 test -e "$work/central" || fail "quillon-sim did not start"
-
-QUILLON_PORTS="$work/central" QUILLON_TRACE="$work/trace.txt" "$bin/quillon" > "$work/quillon.log" 2>&1 &
-program=$!
-pids+=("$program")
-wait_until 15 has_window "Handzentrale Pellworth" || fail "the window did not appear"
-window="$(visible_window "Handzentrale Pellworth")"
+start_simulator --save-hex "$work/central-after.hex" --firmware-log "$work/firmware.hex"
+start_program QUILLON_TRACE="$work/trace.txt"
 
 click 355 82   # Deutsch
 click 316 531  # the central unit's work area: screen 1, "Daten laden"

@@ -1,0 +1,54 @@
+# Shared by the end-to-end scripts (sourced, not run): a scratch folder that goes away with every
+# process the script started, failure reports, polling waits, and starting the simulator and the
+# program under the X server of xvfb-run. Expects $bin, the folder of the executables.
+work="$(mktemp -d "${TMPDIR:-/tmp}/quillon-e2e.XXXXXX")"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  wait 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_DATA_HOME="$work/data"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "visible windows:" >&2
+  for w in $(xdotool search --onlyvisible --name "" 2> /dev/null || true); do
+    echo "  $w '$(xdotool getwindowname "$w" 2> /dev/null || true)'" >&2
+  done
+  [[ -s "$work/quillon.log" ]] && sed 's/^/  quillon: /' "$work/quillon.log" >&2
+  exit 1
+}
+
+# Polls a condition every 0.1 s for up to $1 seconds.
+wait_until() {
+  local limit=$(($1 * 10))
+  shift
+  for _ in $(seq "$limit"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+visible_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1 || true; }
+has_window() { [[ -n "$(visible_window "$1")" ]]; }
+
+# quillon-sim on the pseudo-terminal $work/central, with any further options; sets $sim.
+start_simulator() {
+  "$bin/quillon-sim" --link "$work/central" "$@" > /dev/null &
+  sim=$!
+  pids+=("$sim")
+  wait_until 10 test -e "$work/central" || fail "quillon-sim did not start"
+}
+
+# quillon, pointed at the simulator (extra environment as arguments); sets $program and $window.
+start_program() {
+  env QUILLON_PORTS="$work/central" "$@" "$bin/quillon" > "$work/quillon.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  wait_until 15 has_window "Handzentrale Pellworth" || fail "the window did not appear"
+  window="$(visible_window "Handzentrale Pellworth")"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
