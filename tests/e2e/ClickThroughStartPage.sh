@@ -5,6 +5,7 @@
 # Usage: ClickThroughStartPage.sh BIN_DIR   (run under xvfb-run)
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
+# shellcheck source=tests/e2e/E2eSupport.sh disable=SC2119
 source "$(dirname "$0")/E2eSupport.sh"
 
 start_simulator

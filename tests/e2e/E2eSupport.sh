@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2120,SC2154  # sourced: $bin and the options come from the caller
 # Shared by the end-to-end scripts (sourced, not run): a scratch folder that goes away with every
 # process the script started, failure reports, polling waits, and starting the simulator and the
 # program under the X server of xvfb-run. Expects $bin, the folder of the executables.

@@ -8,6 +8,7 @@
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
 python=/usr/bin/python3
+# shellcheck source=tests/e2e/E2eSupport.sh disable=SC2119
 source "$(dirname "$0")/E2eSupport.sh"
 
 # The message boxes have the caption of their kind as title ("Fertig", "Info...", "Frage...").
