@@ -5,7 +5,7 @@
 #include "Folders.h"
 #include "GuiMessageSink.h"
 #include "MessageSink.h"
-#include "ScreenFactory.h"
+#include "ScreenRegistry.h"
 
 #include <QApplication>
 
@@ -29,6 +29,7 @@ int CQuillonApp::Run()
     CQuillonDlg::Setup setup;
     setup.commandLine = commandLine_;
     setup.screens = CreateScreen;
+    setup.memory = &SpeicherManager();
     CQuillonDlg dialog(std::move(setup));
     sink.SetParentWindow(&dialog);
     QObject::connect(&dialog, &CQuillonDlg::Closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "CQuillonDlg.h"
 
 #include "CAboutDlg.h"
+#include "CSpeicherManager.h"
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "DialogChoices.h"
@@ -37,9 +38,11 @@ CQuillonDlg::CQuillonDlg(Setup setup, QWidget* parent)
       commandLine(std::move(setup.commandLine)),
       screenFactory(std::move(setup.screens)),
       choices(setup.choices ? std::move(setup.choices) : std::make_unique<DialogChoices>(this)),
+      memory(setup.memory != nullptr ? *setup.memory : SpeicherManager()),
       link(std::move(setup.adapters), std::move(setup.opener), setup.clock != nullptr ? *setup.clock : RealClock()),
       listener(link.Context()),
-      workers(link.Context())
+      workers(link.Context()),
+      requests(link.Context())
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     setFixedSize(800, 600);
@@ -59,6 +62,7 @@ CQuillonDlg::~CQuillonDlg()
     // No link thread may post to a window that is going away.
     listener.Stop();
     workers.Stop();
+    requests.Stop();
     FinishClose();
 }
 
@@ -133,13 +137,9 @@ void CQuillonDlg::KillTimer(int id)
         timers[static_cast<std::size_t>(id)].stop();
 }
 
-std::unique_lock<std::timed_mutex> CQuillonDlg::LockJobOrReportBusy()
+uint32_t CQuillonDlg::AskLink(int asker, uint32_t topic, LinkWork work)
 {
-    std::unique_lock<std::timed_mutex> lock = TryLockJob(link.Context().locks);
-    if (!lock.owns_lock())
-        ShowMessage(MessageText(kTextLinkBusy), MessageText(kTextInfoCaption), MessageIcon::Information,
-                    MessageButtons::Ok, Topmost::Yes);
-    return lock;
+    return requests.Submit(asker, topic, std::move(work));
 }
 
 bool CQuillonDlg::StartWorker(std::function<void()> work, uint32_t busyBit, std::chrono::milliseconds settle)

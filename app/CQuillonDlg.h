@@ -4,6 +4,7 @@
 #include "CScreen.h"
 #include "ControlPools.h"
 #include "ImageStrip.h"
+#include "LinkRequests.h"
 #include "ListenThreadRunner.h"
 #include "ScreenDescription.h"
 #include "ScreenHost.h"
@@ -53,6 +54,7 @@ public:
         CDeviceLink::PortOpener opener;             // empty: the POSIX serial port
         Clock* clock = nullptr;                     // null: real time
         std::unique_ptr<UserChoices> choices;       // null: the dialogs
+        CSpeicherManager* memory = nullptr;         // null: the program's memory model
     };
 
     explicit CQuillonDlg(Setup setup, QWidget* parent = nullptr);
@@ -69,7 +71,8 @@ public:
     ImageStrip* FooterImage() override { return &footerImage; }
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
-    [[nodiscard]] std::unique_lock<std::timed_mutex> LockJobOrReportBusy() override;
+    [[nodiscard]] CSpeicherManager* Memory() override { return &memory; }
+    [[nodiscard]] uint32_t AskLink(int asker, uint32_t topic, LinkWork work) override;
     [[nodiscard]] uint32_t StateFlags() const override { return stateFlags; }
     void SetStateFlags(uint32_t bits) override { stateFlags |= bits; }
     void ClearStateFlags(uint32_t bits) override { stateFlags &= ~bits; }
@@ -104,6 +107,8 @@ public:
     [[nodiscard]] bool TimerActive(int id) const;
     // Job and reload threads that have not ended yet.
     [[nodiscard]] int RunningWorkers() const { return workers.RunningCount(); }
+    // Exchanges asked of the link whose answer has not been posted yet.
+    [[nodiscard]] int PendingLinkRequests() const { return requests.Pending(); }
     // True once the window has really closed (after the listen thread stopped).
     [[nodiscard]] bool HasClosed() const { return closed; }
 
@@ -154,6 +159,9 @@ private:
     // Messages, in DlgMessages.cpp.
     void HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
     void OnLinkRestart();
+    void OnLinkAnswer(uint32_t ticket);
+    // The link is searched again: screens that need it give way to their row's link-lost screen.
+    void LeaveScreenNeedingLink();
     void TakeQueuedFrames();
     [[nodiscard]] bool HandleKey(QEvent* event);
     void FinishClose();
@@ -180,15 +188,16 @@ private:
     std::string sharedDataFolder;
     std::string columnWidthFolder;
     std::string commandLine;
-    int selectedDevice = -1;
     std::array<QBasicTimer, kTimerCount> timers;
     ScreenFactory screenFactory;
     std::unique_ptr<UserChoices> choices;
     SensorNameList sensorNames;
+    CSpeicherManager& memory;
     CDeviceLink link;
     // Declared after the link: they are stopped and joined before the link goes.
     ListenThreadRunner listener;
     WorkerThreads workers;
+    LinkRequests requests;
     bool shutDown = false;
     bool closed = false;
 };

@@ -117,14 +117,13 @@ void CQuillonDlg::LayoutFixedControls()
         tab.setGeometry(25 + 74 * k, 516, kButtonSize, kButtonSize);
     }
 
-    const int areas = (stateFlags & 0x00800000) ? 3 : 2;
-    const int areaLeft = (820 - 84 * areas) / 2;
+    const int areaLeft = (820 - 84 * kWorkAreaCount) / 2;
     for (int k = 0; k < kWorkAreaCount; ++k) {
         CMyButton& area = *WorkAreaButton(k);
         area.SetStyle(kNavigationStyle);
         SetFixedBitmaps(area, 11 + k, kStateLines);
         area.setGeometry(areaLeft + 84 * k, 500, kButtonSize, kButtonSize);
-        area.setVisible(k < areas);
+        area.setVisible(true);
     }
     LayoutLanguageButtons();
 

@@ -5,8 +5,6 @@
 #include "Paths.h"
 #include "StartIni.h"
 
-#include <mutex>
-
 // The user-interface language: chosen on the start page, kept in "StartIni.dat".
 namespace quillon {
 
@@ -26,8 +24,8 @@ void CQuillonDlg::LoadStartLanguage()
         read = ReadStartIni(JoinPath(programFolder, kStartIniName));
     if (!read.opened)
         return;
-    // The port lock keeps the link threads from reporting while the language changes.
-    std::lock_guard lock(link.Context().locks.port);
+    // Link threads report through posted messages, handled on this thread after the change: no
+    // lock is needed to keep them out of it.
     const uint32_t index = read.index.value_or(static_cast<uint32_t>(languageIndex));
     if (index < kLanguageCount)
         SelectLanguage(static_cast<int>(index));

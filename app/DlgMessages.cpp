@@ -4,18 +4,16 @@
 #include "LinkMessages.h"
 #include "LinkPacket.h"
 #include "ScreenMessages.h"
+#include "ScreenRegistry.h"
 #include "Switches.h"
 
 #include <QKeyEvent>
 
-#include <mutex>
 
 // The private messages of screens and link threads, and the keyboard rules of the window.
 namespace quillon {
 
 namespace {
-
-constexpr int kSensorLoadScreen = 9;
 
 // Status telegrams of two kinds that no screen wants to see.
 bool IsFilteredFrame(const LinkPacket& frame)
@@ -87,6 +85,9 @@ void CQuillonDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lPa
     case MSG_LINK_STOPPED:
         close();
         break;
+    case MSG_LINK_ANSWER:
+        OnLinkAnswer(static_cast<uint32_t>(wParam));
+        break;
     case MSG_ENTER_MODE:
         static_cast<void>(EnterMode(static_cast<int>(wParam), static_cast<int>(lParam)));
         break;
@@ -99,19 +100,33 @@ void CQuillonDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lPa
 void CQuillonDlg::OnLinkRestart()
 {
     listener.Start();
-    if (activeScreen && activeScreen->ScreenNumber() > kSensorLoadScreen && !(stateFlags & kSwitchEW))
-        Post(MSG_GOTO_SCREEN, kSensorLoadScreen, 0);
+    LeaveScreenNeedingLink();
+}
+
+void CQuillonDlg::OnLinkAnswer(uint32_t ticket)
+{
+    LinkAnswer answer;
+    if (!requests.TakeAnswer(ticket, answer))
+        return;
+    // An answer for a screen that has gone is dropped: that screen kept the window's controls
+    // disabled while it waited, so only a lost link can have taken the user elsewhere.
+    if (activeScreen && activeScreen->ScreenNumber() == answer.asker)
+        activeScreen->OnLinkAnswer(answer);
+}
+
+void CQuillonDlg::LeaveScreenNeedingLink()
+{
+    if (!activeScreen || (stateFlags & kSwitchEW))
+        return;
+    const ScreenInfo* row = FindScreenInfo(activeScreen->ScreenNumber());
+    if (row != nullptr && row->linkLostScreen != kNoScreen)
+        Post(MSG_GOTO_SCREEN, static_cast<uintptr_t>(row->linkLostScreen), 0);
 }
 
 void CQuillonDlg::TakeQueuedFrames()
 {
     LinkPacket frame;
-    for (;;) {
-        {
-            std::lock_guard lock(link.Context().locks.port);
-            if (link.PopFrame(frame) < 0)
-                return;
-        }
+    while (link.PopFrame(frame) >= 0) {
         // Frames of no screen are taken and dropped.
         if (activeScreen && !IsFilteredFrame(frame))
             activeScreen->OnFrame(&frame);

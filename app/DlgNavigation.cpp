@@ -4,25 +4,15 @@
 #include "CMyStatic.h"
 #include "DisplayText.h"
 #include "ScreenMessages.h"
+#include "ScreenRegistry.h"
 
 // Which screen is active, and how the user moves between screens and work areas.
 namespace quillon {
 
 namespace {
 
-// Tab targets per work area.
-constexpr std::array<std::array<int, kTabCount>, kWorkAreaCount> kTabTargets{{
-    {1, 2, 3, 5, 6, 8},
-    {9, 10, 12, 16, 17, 18},
-    {19, 20, 21, 22, 23, 24},
-}};
-constexpr std::array<int, kWorkAreaCount> kFirstScreenOfArea{1, 9, 19};
-constexpr std::array<int, kWorkAreaCount> kFirstTabTooltip{2, 8, 14};
-
-int AreaOf(int screenNumber)
-{
-    return screenNumber >= 19 ? 2 : screenNumber >= 9 ? 1 : 0;
-}
+// The tooltips of the six tabs: lines 2..7 of the common texts' object 2 for area 0, and so on.
+constexpr int kFirstTabTooltip = 2;
 
 } // namespace
 
@@ -79,13 +69,13 @@ int CQuillonDlg::EnterMode(int area, int screen)
         button->hide();
     backButton->show();
     nextButton->show();
-    const int target = screen != 0 ? screen : kFirstScreenOfArea[static_cast<std::size_t>(area)];
+    const int target = screen != 0 ? screen : FirstScreenOfArea(area);
     if (SwitchToScreen(target, Fallback::No) < 0) {
         if (!activeScreen)
             ShowStartPage(); // no screen came up: the start page stays usable
         return -1;
     }
-    const int first = kFirstTabTooltip[static_cast<std::size_t>(area)];
+    const int first = kFirstTabTooltip + area * kTabCount;
     for (int k = 0; k < kTabCount; ++k)
         TabButton(k)->setToolTip(FromCp1252(commonTexts.GetText(2, first + k)));
     return 0;
@@ -95,7 +85,7 @@ void CQuillonDlg::ShowStartPage()
 {
     LayoutLanguageButtons();
     for (int k = 0; k < kWorkAreaCount; ++k)
-        WorkAreaButton(k)->setVisible(k < ((stateFlags & 0x00800000) ? 3 : 2));
+        WorkAreaButton(k)->setVisible(true);
     backButton->hide();
     nextButton->hide();
     update();
@@ -108,10 +98,9 @@ void CQuillonDlg::OnTabButton(int k)
     int area = 0;
     if (activeScreen) {
         activeScreen->CommitEdits();
-        area = AreaOf(activeScreen->ScreenNumber());
+        area = WorkAreaOf(activeScreen->ScreenNumber());
     }
-    static_cast<void>(SwitchToScreen(kTabTargets[static_cast<std::size_t>(area)][static_cast<std::size_t>(k)],
-                                     Fallback::No));
+    static_cast<void>(SwitchToScreen(TabTarget(area, k), Fallback::No));
 }
 
 void CQuillonDlg::OnLanguageButton(int k)

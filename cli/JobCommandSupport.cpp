@@ -2,7 +2,6 @@
 
 #include "ConsoleMessageSink.h"
 #include "Folders.h"
-#include "LinkMessages.h"
 #include "Status.h"
 #include "TerminalProgress.h"
 
@@ -13,7 +12,6 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -45,30 +43,10 @@ private:
 
 } // namespace
 
-// The window messages of the job, kept for the command to look at.
+// Where the job posts its window messages: the command looks at the job's own result instead.
 class CliLink::Queue : public MessageTarget {
 public:
-    void Post(uint32_t message, uintptr_t, intptr_t) override
-    {
-        std::lock_guard lock(mutex_);
-        messages_.push_back(message);
-    }
-    [[nodiscard]] bool Succeeded()
-    {
-        std::lock_guard lock(mutex_);
-        return std::any_of(messages_.begin(), messages_.end(), [](uint32_t m) {
-            return m == MSG_JOB_DONE || m == MSG_SENSOR_JOB_DONE;
-        }) && std::none_of(messages_.begin(), messages_.end(), [](uint32_t m) { return m == MSG_JOB_FAILED; });
-    }
-    void Clear()
-    {
-        std::lock_guard lock(mutex_);
-        messages_.clear();
-    }
-
-private:
-    std::mutex mutex_;
-    std::deque<uint32_t> messages_;
+    void Post(uint32_t, uintptr_t, intptr_t) override {}
 };
 
 bool TakePortOption(Arguments& arguments, std::string& port)
@@ -145,16 +123,16 @@ bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressSc
                      const std::function<int(LinkContext&)>& job)
 {
     LinkContext& context = link_.Context();
-    queue_->Clear();
     context.jobKind = kind;
     context.jobMask = mask;
     TerminalProgress bar(title, scale == ProgressScale::Address ? 0x10000 : 100);
     BarAwareSink sink(bar);
     ScopedMessageSink scopedSink(sink);
     std::atomic<bool> finished{false};
+    int result = kFailed;
     // The job runs as the window would run it; this thread only watches it.
     std::thread worker([&] {
-        (void)job(context);
+        result = job(context);
         finished = true;
     });
     while (!finished) {
@@ -169,7 +147,7 @@ bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressSc
         std::fprintf(stderr, "quillon-cli: interrupted\n");
         return false;
     }
-    return queue_->Succeeded();
+    return Succeeded(result);
 }
 
 std::string BackupPathFor(const std::string& nativePath)

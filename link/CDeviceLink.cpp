@@ -71,8 +71,7 @@ int CDeviceLink::Init(MessageTarget* owner)
         return kFailed;
     context_.owner = owner;
     context_.ClearFlags(PORT_OPEN);
-    std::lock_guard lock(context_.locks.port);
-    portName_.clear();
+    SetPortName({});
     return kOk;
 }
 
@@ -132,7 +131,7 @@ int CDeviceLink::OpenPort(MessageTarget* owner, const std::string& portName)
         return kFailed;
     std::lock_guard lock(context_.locks.port);
     context_.ClosePort();
-    portName_.clear();
+    SetPortName({});
     if (portName.empty())
         return kFailed;
     std::unique_ptr<SerialPort> port = opener_(portName);
@@ -143,7 +142,7 @@ int CDeviceLink::OpenPort(MessageTarget* owner, const std::string& portName)
     if (Succeeded(Transact(context_, probe)) && probe.command == CMD_ACK) {
         if (context_.owner != owner)
             context_.owner = owner;
-        portName_ = portName;
+        SetPortName(portName);
         return kOk;
     }
     // Whatever answered (or did not) is not the central: leave the port as it was found.
@@ -156,20 +155,29 @@ int CDeviceLink::OpenPort(MessageTarget* owner, const std::string& portName)
 
 bool CDeviceLink::QueueFrame(const LinkPacket& packet)
 {
-    std::lock_guard lock(context_.locks.port);
+    std::lock_guard lock(stateLock_);
     return queue_.Push(packet);
 }
 
 int CDeviceLink::PopFrame(LinkPacket& packet)
 {
-    std::lock_guard lock(context_.locks.port);
+    std::lock_guard lock(stateLock_);
     return queue_.Pop(packet) ? kOk : kFailed;
 }
 
 std::string CDeviceLink::PortName() const
 {
-    std::lock_guard lock(context_.locks.port);
-    return context_.HasPort() ? portName_ : std::string();
+    // A port that died in a read is closed at once; its name goes with it.
+    if (!context_.HasPort())
+        return {};
+    std::lock_guard lock(stateLock_);
+    return portName_;
+}
+
+void CDeviceLink::SetPortName(const std::string& name)
+{
+    std::lock_guard lock(stateLock_);
+    portName_ = name;
 }
 
 } // namespace quillon

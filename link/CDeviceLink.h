@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 // The one link of the program: finds the adapter, opens and probes its port, and keeps the
@@ -37,20 +38,25 @@ public:
 
     // Queues a frame the central sent on its own; false when the queue is full (frame dropped).
     [[nodiscard]] bool QueueFrame(const LinkPacket& packet);
-    // The oldest queued frame; failure when there is none.
+    // The oldest queued frame; failure when there is none. Never waits for the port.
     [[nodiscard]] int PopFrame(LinkPacket& packet);
 
     [[nodiscard]] LinkContext& Context() { return context_; }
     [[nodiscard]] const IgnorePortList& IgnoredPorts() const { return ignored_; }
-    // The port in use; empty while none is open.
+    // The port in use; empty while none is open. Never waits for the port.
     [[nodiscard]] std::string PortName() const;
 
 private:
+    void SetPortName(const std::string& name);
+
     std::unique_ptr<AdapterDriver> driver_;
     PortOpener opener_;
     IgnorePortList ignored_;
-    std::string portName_; // guarded by the port lock
-    FrameQueue queue_;     // guarded by the port lock
+    // The queue and the port's name have a lock of their own, so the window reads them without
+    // waiting for an exchange that holds the port.
+    mutable std::mutex stateLock_;
+    std::string portName_; // guarded by stateLock_
+    FrameQueue queue_;     // guarded by stateLock_
     LinkContext context_;
 };
 

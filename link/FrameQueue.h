@@ -6,7 +6,7 @@
 #include <cstddef>
 
 // The frames the central sent on its own, oldest first, at most 100. Not synchronised itself:
-// the link reaches it only under the port lock.
+// the link reaches it only under a lock of its own.
 namespace quillon {
 
 class FrameQueue {

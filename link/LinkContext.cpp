@@ -7,22 +7,18 @@ LinkContext::LinkContext(Clock& clockToUse, LinkLocks& linkLocks) : clock(clockT
     trace.OpenFromEnvironment();
 }
 
-bool LinkContext::HasPort() const
-{
-    std::lock_guard lock(locks.port);
-    return port_ != nullptr;
-}
-
 void LinkContext::InstallPort(std::unique_ptr<SerialPort> port)
 {
     std::lock_guard lock(locks.port);
     ClosePort();
     port_ = std::move(port);
+    hasPort_ = port_ != nullptr;
 }
 
 std::unique_ptr<SerialPort> LinkContext::TakePort()
 {
     std::lock_guard lock(locks.port);
+    hasPort_ = false;
     return std::move(port_);
 }
 
@@ -33,6 +29,7 @@ void LinkContext::ClosePort()
         port_->Close();
         port_.reset();
     }
+    hasPort_ = false;
 }
 
 int LinkContext::ReadPort(uint8_t* buffer, std::size_t capacity)

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] bool TryBeginJob(uint32_t busyBit) { return (SetFlags(busyBit) & busyBit) == 0; }
     void EndJob(uint32_t busyBit) { ClearFlags(busyBit); }
 
-    [[nodiscard]] bool HasPort() const;
+    // Whether a port is installed; read without the port lock, so the window never waits for it.
+    [[nodiscard]] bool HasPort() const { return hasPort_.load(); }
     // Takes over a port, closing the one held before.
     void InstallPort(std::unique_ptr<SerialPort> port);
     [[nodiscard]] std::unique_ptr<SerialPort> TakePort();
@@ -62,12 +63,12 @@ public:
     uint32_t jobMask = 0;
     std::string firmwareFile;
     std::string dataFolder;
-    Progress* progressControl = nullptr;
     std::atomic<uint32_t> progress{0};
 
 private:
     std::atomic<uint32_t> flags_{0};
     std::unique_ptr<SerialPort> port_; // guarded by locks.port
+    std::atomic<bool> hasPort_{false}; // follows port_, changed under locks.port
 };
 
 } // namespace quillon

@@ -37,7 +37,7 @@ bool Matches(const LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6)
 
 } // namespace
 
-int ReceiveFrame(LinkContext& context, LinkPacket& packet)
+int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart frameStart)
 {
     packet.Clear();
     std::lock_guard lock(context.locks.port);
@@ -55,6 +55,8 @@ int ReceiveFrame(LinkContext& context, LinkPacket& packet)
         if (n < 0)
             return kLinkPortError;
         const Milliseconds now = context.clock.Now();
+        if (n == 0 && received == 0 && frameStart == FrameStart::AlreadyArriving)
+            return kLinkNothingArrived;
         if (n > 0) {
             received += static_cast<std::size_t>(n);
             lastProgress = now;

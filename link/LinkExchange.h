@@ -19,6 +19,7 @@ inline constexpr int kLinkBadFrame = -6;  // CRC mismatch or a length byte above
 inline constexpr int kLinkCancelled = -7;
 inline constexpr int kLinkWrongAnswer = -8;
 inline constexpr int kLinkNoSensorCode = -9;
+inline constexpr int kLinkBusy = -10; // a job held the job lock longer than a request may wait
 
 namespace linktiming {
 using namespace std::chrono_literals;
@@ -38,8 +39,14 @@ inline constexpr int kMaxDrainReads = 8;          // a flood of bytes cannot hol
 // Bytes left over from earlier traffic are thrown away first.
 [[nodiscard]] int Transact(LinkContext& context, LinkPacket& packet);
 
-// Receives one frame into the packet.
-[[nodiscard]] int ReceiveFrame(LinkContext& context, LinkPacket& packet);
+// How long ReceiveFrame waits for a frame's first bytes: the whole frame budget, or only one
+// poll, so that a listener holds the port (and the job lock) only while a frame is coming in.
+enum class FrameStart { Await, AlreadyArriving };
+inline constexpr int kLinkNothingArrived = -11;
+
+// Receives one frame into the packet. With FrameStart::AlreadyArriving an empty first poll
+// returns kLinkNothingArrived at once.
+[[nodiscard]] int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart start = FrameStart::Await);
 
 // Receives frames until one has data bytes 0, 5 and 6 equal to b0, b5 and b6. Frames that do
 // not match cost nothing; five failed receptions give up. CANCEL ends the wait with success

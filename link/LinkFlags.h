@@ -12,6 +12,9 @@ inline constexpr uint32_t BUSY_READ = 0x200;
 inline constexpr uint32_t BUSY_SENSOR_READ = 0x400;
 inline constexpr uint32_t BUSY_ANY = 0x7FFF;
 inline constexpr uint32_t BUSY_RELOAD = 0x1000;
+// The jobs (and the sensor reload) that read or write the memory images: no screen changes an
+// image while one runs.
+inline constexpr uint32_t BUSY_IMAGES = BUSY_WRITE | BUSY_SENSOR_WRITE | BUSY_READ | BUSY_SENSOR_READ | BUSY_RELOAD;
 inline constexpr uint32_t LISTENING = 0x8000;
 inline constexpr uint32_t CANCEL = 0x10000;
 inline constexpr uint32_t PORT_OPEN = 0x40000;

@@ -16,9 +16,9 @@ struct LinkLocks {
 // The locks of the running program, created before any link object.
 [[nodiscard]] LinkLocks& ProcessLinkLocks();
 
-// How long the UI thread waits for the job lock before it takes the link as busy. Between jobs the
-// listen thread holds the lock for one wait for a frame (half a second at most), so the limit
-// lies above that: only a running job makes the window say the link is busy.
+// How long a request of the window waits for the job lock before it takes the link as busy.
+// Between jobs the listen thread holds the lock only while a frame comes in (half a second at
+// most), so the limit lies above that: only a running job makes the window say the link is busy.
 inline constexpr std::chrono::milliseconds kUiJobLockLimit{1000};
 
 // The job lock, or an empty lock when it could not be had within `limit`.

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 constexpr Milliseconds kSearchPause = 500ms;
 constexpr Milliseconds kReceivePause = 100ms;
 constexpr Milliseconds kJobGrace = 5000ms;
-constexpr Milliseconds kLockAttempt = 50ms;
+constexpr Milliseconds kIdlePoll = 10ms;
 
 // Searches until the port is open; false when CANCEL ended the search.
 bool Search(LinkContext& context, CDeviceLink& link)
@@ -34,22 +34,21 @@ bool Search(LinkContext& context, CDeviceLink& link)
 void Receive(LinkContext& context, CDeviceLink& link)
 {
     while (!context.Cancelled()) {
+        LinkPacket packet;
+        int status = kLinkNothingArrived;
         {
-            // The job lock keeps this thread off the port while a job exchanges frames; the
-            // wait for it is cut in slices so that CANCEL is noticed behind a long job too.
-            std::unique_lock jobLock(context.locks.job, std::defer_lock);
-            while (!jobLock.try_lock_for(kLockAttempt)) {
-                if (context.Cancelled())
-                    return;
-            }
-            LinkPacket packet;
-            const int status = ReceiveFrame(context, packet);
-            if (status == kLinkPortError || status == kLinkNoPort)
-                return;
-            if (Succeeded(status) && link.QueueFrame(packet))
-                context.Post(MSG_FRAMES_QUEUED);
+            // The job lock keeps this thread off the port while a job or a request of the window
+            // exchanges frames. It is held only while a frame really comes in, so whoever waits
+            // for it waits for one frame at most, never for a silent line.
+            std::unique_lock jobLock(context.locks.job, std::try_to_lock);
+            if (jobLock.owns_lock())
+                status = ReceiveFrame(context, packet, FrameStart::AlreadyArriving);
         }
-        context.clock.Sleep(kReceivePause);
+        if (status == kLinkPortError || status == kLinkNoPort)
+            return;
+        if (Succeeded(status) && link.QueueFrame(packet))
+            context.Post(MSG_FRAMES_QUEUED);
+        context.clock.Sleep(status == kLinkNothingArrived ? kIdlePoll : kReceivePause);
     }
 }
 
@@ -58,14 +57,14 @@ void Receive(LinkContext& context, CDeviceLink& link)
 int ListenThread(LinkContext& context)
 {
     if (context.link == nullptr)
-        return 0;
+        return kFailed;
     // One atomic step claims the thread's bit, so two starts cannot both run.
     const uint32_t before = context.SetFlags(LISTENING);
     if ((before & LISTENING) != 0)
-        return 0;
+        return kFailed;
     if ((before & LISTENER_STOPPED) != 0) {
         context.ClearFlags(LISTENING);
-        return 0;
+        return kFailed;
     }
     CDeviceLink& link = *context.link;
     context.ClearFlags(PORT_OPEN);
@@ -78,13 +77,13 @@ int ListenThread(LinkContext& context)
     context.ClearFlags(LISTENING | PORT_ERROR);
     if (!context.Cancelled()) {
         context.Post(MSG_LINK_RESTART);
-        return 1;
+        return kOk;
     }
     if (context.IsSet(BUSY_ANY))
         context.clock.Sleep(kJobGrace); // time for the running job to notice CANCEL
     context.SetFlags(LISTENER_STOPPED);
     context.Post(MSG_LINK_STOPPED);
-    return 1;
+    return kOk;
 }
 
 } // namespace quillon

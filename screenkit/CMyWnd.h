@@ -45,11 +45,8 @@ public:
     [[nodiscard]] virtual uint32_t GetStyle() const { return styleWord; }
     virtual void SetStyle(uint32_t word);
     virtual uint32_t ModifyStyle(uint32_t remove, uint32_t add);
-    // Qt paints children over their parent, so no snapshot of the parent is ever taken.
-    [[nodiscard]] virtual bool HasSnapshot() const { return false; }
     [[nodiscard]] virtual bool IsCreated() const { return created; }
     [[nodiscard]] virtual bool PaintsItself() const { return styleWord & kStylePaintsItself; }
-    [[nodiscard]] virtual bool Bit2() const { return styleWord & kStyleBit2; }
     [[nodiscard]] virtual bool IsTransparent() const { return styleWord & kStyleTransparent; }
     [[nodiscard]] virtual bool HasColourBackground() const { return styleWord & kStyleColourBackground; }
     [[nodiscard]] virtual bool IsVerticalGradient() const { return styleWord & kStyleVerticalGradient; }
@@ -58,11 +55,9 @@ public:
     [[nodiscard]] virtual bool HasImageBackground();
     [[nodiscard]] virtual bool UsesImageArea() const;
     [[nodiscard]] virtual bool UsesImageMargins() const;
-    [[nodiscard]] virtual bool Bit11() const { return styleWord & kStyleBit11; }
     [[nodiscard]] virtual bool TilesHorizontally() const { return styleWord & kStyleTileHorizontally; }
     [[nodiscard]] virtual bool TilesVertically() const { return styleWord & kStyleTileVertically; }
     [[nodiscard]] virtual bool IsFrozen() const { return styleWord & kStyleFrozen; }
-    virtual int FreeSnapshot() { return 1; }
     // Preferred size of the content; each class reads the mode its own way.
     virtual int Measure(QSize& size, int mode) = 0;
     [[nodiscard]] virtual bool ErasesBackground() const { return !IsTransparent(); }

@@ -6,7 +6,7 @@
 #include "ImageStrip.h"
 #include "Paths.h"
 #include "ScreenHost.h"
-#include "ScreenTable.h"
+#include "ScreenInfo.h"
 #include "Status.h"
 
 #include <QTreeWidget>
@@ -37,6 +37,16 @@ void CScreen::LoadDescription(int number, int objectCount)
     screenNumber = number;
     if (dialog != nullptr)
         (void)description.Load(dialog->LanguageFolder(), number, objectCount);
+    screenFlags = description.GetScreenFlag() & ~kScreenClaimed;
+}
+
+void CScreen::UseRow(const ScreenInfo& screenRow)
+{
+    row = &screenRow;
+    screenNumber = screenRow.number;
+    if (dialog != nullptr)
+        (void)description.Load(dialog->LanguageFolder(), screenRow.descriptionFile, screenRow.number,
+                               screenRow.objectCount);
     screenFlags = description.GetScreenFlag() & ~kScreenClaimed;
 }
 
@@ -126,7 +136,7 @@ int CScreen::SetButtonBitmaps(CMyButton& button, int object)
 
 void CScreen::SaveColumnWidths(std::initializer_list<QTreeWidget*> lists) const
 {
-    const ScreenInfo* info = FindScreenInfo(screenNumber);
+    const ScreenInfo* info = row;
     if (dialog == nullptr || info == nullptr)
         return;
     ColumnWidths widths;
@@ -142,7 +152,7 @@ void CScreen::SaveColumnWidths(std::initializer_list<QTreeWidget*> lists) const
 
 void CScreen::RestoreColumnWidths(std::initializer_list<QTreeWidget*> lists) const
 {
-    const ScreenInfo* info = FindScreenInfo(screenNumber);
+    const ScreenInfo* info = row;
     if (dialog == nullptr || info == nullptr || info->listsStored == 0)
         return;
     ColumnWidths widths;

@@ -16,12 +16,14 @@ class QTreeWidgetItem;
 
 // One page of the user interface. A screen owns no windows: it borrows pool controls from its
 // host, fills them from its description and the memory images, and answers the events the host
-// routes to it. The operations keep their fixed order; the reserved ones are never called.
+// routes to it.
 namespace quillon {
 
 class CMyButton;
 class ScreenHost;
+struct LinkAnswer;
 struct LinkPacket;
+struct ScreenInfo;
 
 // What a list, tree or picker reports with an event; the result is set to 0 by the host.
 struct ControlNotice {
@@ -48,15 +50,10 @@ public:
     virtual void OnTimer(int /*timerId*/) {}
     [[nodiscard]] virtual int Create() = 0;
     virtual void UpdateControls() = 0;
-    virtual void Reserved6() {}
     virtual void Layout() = 0;
     virtual intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result);
-    virtual void Reserved9(uint32_t, uint32_t, uint32_t) {}
-    virtual void Reserved10(uint32_t, uint32_t, uint32_t) {}
-    virtual void Reserved11(uint32_t, uint32_t, uint32_t) {}
     [[nodiscard]] virtual int ClaimControls() = 0;
     virtual void UpdateContents() = 0;
-    virtual void Reserved14() {}
     virtual void CommitEdits() {}
     virtual void OnButton(QWidget* focus) = 0;
     virtual void OnButtonA(QWidget* /*focus*/) {}
@@ -66,7 +63,6 @@ public:
     virtual void OnEditChange(QWidget* /*focus*/) {}
     virtual void OnDateTimeChange(const ControlNotice& /*notice*/, intptr_t* /*result*/, QWidget* /*focus*/) {}
     virtual void OnListClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
-    virtual void Reserved24(uint32_t, uint32_t, uint32_t) {}
     virtual void OnListColumnClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
     virtual void OnListItemChanging(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
     virtual void OnListItemChanged(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
@@ -77,11 +73,11 @@ public:
     virtual void OnTreeItemExpanded(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
     virtual void OnCustomDraw(const ControlNotice& /*notice*/, intptr_t* /*result*/, QWidget* /*focus*/) {}
     virtual void OnHScroll(int /*code*/, int /*position*/, QWidget* /*scrollBar*/, QWidget* /*focus*/) {}
-    virtual void Reserved35(uint32_t, uint32_t, uint32_t, uint32_t) {}
-    virtual void Reserved36() {}
     virtual void SaveViewState() = 0;
     virtual void RestoreViewState() = 0;
     virtual void OnFrame(const LinkPacket* /*frame*/) {}
+    // The answer to an exchange the screen asked the link for (ScreenHost::AskLink).
+    virtual void OnLinkAnswer(const LinkAnswer& /*answer*/) {}
 
     // Tab and Shift+Tab: the next (previous) enabled, visible entry of the tab order, wrapping.
     void FocusNext();
@@ -98,6 +94,8 @@ protected:
     // For derived constructors: the number and the description of the screen, read from the
     // language folder; a missing file leaves an empty description.
     void LoadDescription(int number, int objectCount);
+    // The same from the screen's row, which also names its column-width file.
+    void UseRow(const ScreenInfo& screenRow);
     // The shared start of ClaimControls: false without a host; `claimed` when already done.
     [[nodiscard]] bool BeginClaim(bool& claimed);
     // The shared end: marks the claim and fills the tab order from entry 0.
@@ -113,6 +111,7 @@ protected:
     int focusIndex = -1;
     std::array<QPointer<QWidget>, kTabOrderSize> tabOrder{};
     int screenNumber = 0;
+    const ScreenInfo* row = nullptr;
 
 private:
     [[nodiscard]] bool TryFocus(int index);

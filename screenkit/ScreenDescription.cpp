@@ -98,13 +98,23 @@ std::string ScreenDescription::FilePath(std::string_view folder, int screenNumbe
 
 int ScreenDescription::Load(std::string_view folder, int screenNumber, int count)
 {
+    return LoadPath(FilePath(folder, screenNumber), screenNumber, count);
+}
+
+int ScreenDescription::Load(std::string_view folder, std::string_view fileName, int screenNumber, int count)
+{
+    return LoadPath(JoinPath(folder, fileName), screenNumber, count);
+}
+
+int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int count)
+{
     screenNumber_ = screenNumber;
     count_ = count;
     objects_.clear();
     if (count < 0)
         return kFailed;
 
-    const FilePtr file = OpenFile(FilePath(folder, screenNumber), "r");
+    const FilePtr file = OpenFile(path, "r");
     if (!file)
         return kFailed;
     objects_.resize(static_cast<std::size_t>(count));

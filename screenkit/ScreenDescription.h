@@ -34,6 +34,8 @@ public:
     // overwritten by what the file holds. A malformed position line fails the load but keeps what
     // was read before it.
     [[nodiscard]] int Load(std::string_view folder, int screenNumber, int count);
+    // The same from a named file of the folder.
+    [[nodiscard]] int Load(std::string_view folder, std::string_view fileName, int screenNumber, int count);
     // Frees the objects and empties both headings.
     void Release();
 
@@ -57,6 +59,7 @@ public:
     [[nodiscard]] static std::string FilePath(std::string_view folder, int screenNumber);
 
 private:
+    [[nodiscard]] int LoadPath(const std::string& path, int screenNumber, int count);
     // Empty while nothing is loaded (also after a load with count 0).
     std::vector<ScreenObject> objects_;
     uint32_t screenFlag_ = 0;

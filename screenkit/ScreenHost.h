@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LinkRequests.h"
 #include "MessageTarget.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 
 class QWidget;
@@ -17,6 +17,7 @@ namespace quillon {
 
 class CMyButton;
 class CMyStatic;
+class CSpeicherManager;
 class ImageStrip;
 class LinkContext;
 class SensorNameList;
@@ -40,10 +41,8 @@ public:
     // running timer restarts it with the new period.
     virtual void SetTimer(int /*id*/, int /*periodMs*/) {}
     virtual void KillTimer(int /*id*/) {}
-    // The job lock for a screen's own exchange with the central. Waits only a moment: when a job
-    // holds the lock, the user is told the link is busy and the returned lock owns nothing. A host
-    // without a link is always busy.
-    [[nodiscard]] virtual std::unique_lock<std::timed_mutex> LockJobOrReportBusy() { return {}; }
+    // The memory model the screens show and edit; null for a host without one.
+    [[nodiscard]] virtual CSpeicherManager* Memory() { return nullptr; }
 
     // The window's state word: switch bits, the link bit and the data bits of the transfer screens.
     [[nodiscard]] virtual uint32_t StateFlags() const { return 0; }
@@ -55,6 +54,10 @@ public:
     // The link's state block and the port in use (empty while none is open); null without a link.
     [[nodiscard]] virtual LinkContext* Link() { return nullptr; }
     [[nodiscard]] virtual std::string PortName() const { return {}; }
+    // Queues an exchange for the link's request worker, which runs it with the job lock held; its
+    // answer reaches the active screen's OnLinkAnswer when that screen is `asker`. Returns the
+    // ticket, 0 for a host without a link.
+    [[nodiscard]] virtual uint32_t AskLink(int /*asker*/, uint32_t /*topic*/, LinkWork /*work*/) { return 0; }
     // Runs a job or other worker on a thread the host owns, and returns once it has set
     // `busyBit`, has ended, or `settle` has passed. False when the host cannot run workers.
     virtual bool StartWorker(std::function<void()> /*work*/, uint32_t /*busyBit*/,

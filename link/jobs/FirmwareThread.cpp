@@ -135,31 +135,31 @@ bool StartAccepted(LinkContext& context, JobRun& run)
 int FirmwareThread(LinkContext& context)
 {
     if (context.link == nullptr || context.owner == nullptr)
-        return 0;
+        return kFailed;
     // Every report below is delivered by the run after the job lock is released.
     JobRun run(context, BUSY_FIRMWARE);
     if (!StartAccepted(context, run))
-        return 0;
+        return kFailed;
     if (!run.TakeJobLock() || !run.Claim())
-        return 0;
+        return kFailed;
     context.progress = 0;
 
     if (Exchange(context, run, LinkPacket::Make(CMD_BEGIN), kBeginAttempts, CMD_BEGIN_OK,
                  "Fehler bei Datenübertragung.\n\nCode: 00", "Fehler bei Kommunikation.\n\nCode: 09") != Step::Ok)
-        return 0;
+        return kFailed;
     FirmwareFile file;
     if (!file.Open(context.firmwareFile)) {
         Fail(run, JobErrorBox("Konnte Datei nicht zum lesen öffnen"));
-        return 0;
+        return kFailed;
     }
     for (;;) {
         if (context.Cancelled())
-            return 0;
+            return kFailed;
         const Step step = HandleLine(context, run, file);
         if (step == Step::Finished)
             break;
         if (step != Step::Ok)
-            return 0;
+            return kFailed;
     }
     // The restarted central reports once; what it says is not needed.
     for (int attempt = 0; attempt < kReportAttempts; ++attempt) {
@@ -167,10 +167,10 @@ int FirmwareThread(LinkContext& context)
         if (Succeeded(ReceiveFrame(context, report)))
             break;
         if (!JobPause(context, 10ms))
-            return 0;
+            return kFailed;
     }
     run.Post(MSG_JOB_DONE);
-    return 1;
+    return kOk;
 }
 
 } // namespace quillon

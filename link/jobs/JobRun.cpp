@@ -123,14 +123,14 @@ int JobRun::FailWith(std::string_view utf8Text)
 {
     Post(MSG_JOB_FAILED);
     Box(JobErrorBox(utf8Text));
-    return 0;
+    return kFailed;
 }
 
 int JobRun::FailBoxFirst(Message box)
 {
     Box(std::move(box));
     Post(MSG_JOB_FAILED);
-    return 0;
+    return kFailed;
 }
 
 void RefuseStart(JobRun& run, std::string_view utf8Box)

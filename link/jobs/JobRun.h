@@ -2,6 +2,7 @@
 
 #include "LinkContext.h"
 #include "MessageSink.h"
+#include "Status.h"
 
 #include <functional>
 #include <mutex>

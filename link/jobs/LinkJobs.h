@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The worker jobs of the link. Each is a plain function of the link context and the memory model
-// it works on, returning 1 on success and 0 otherwise; the window runs one on a thread, the command
+// it works on, returning kOk on success and kFailed otherwise; the window runs one on a thread, the command
 // line and the tests in a thread of their own choosing. CANCEL stops any of them at its next check.
 namespace quillon {
 

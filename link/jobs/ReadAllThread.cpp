@@ -92,33 +92,33 @@ Step Restart(LinkContext& context, JobRun& run)
 int ReadAllThread(LinkContext& context, CSpeicherManager& manager)
 {
     if (context.link == nullptr || context.owner == nullptr)
-        return 0;
+        return kFailed;
     // Every report below is delivered by the run after the job lock is released.
     JobRun run(context, BUSY_READ);
     if (!CheckJobBits(run, JOB_READ))
-        return 0;
+        return kFailed;
     if (!context.HasPort()) {
         RefuseStartSilently(run);
-        return 0;
+        return kFailed;
     }
     if (!run.Claim() || !run.TakeJobLock())
-        return 0;
+        return kFailed;
     context.progress = 0;
     context.retryCounter = 0;
 
     if (const Step step = Begin(context, run); step != Step::Ok)
-        return 0;
+        return kFailed;
     manager.DeleteReadImage();
     if (!ReadRange(0, kFirstBlock, context, manager, run)) {
         run.Box(JobInfoBox("Erster Speicherzugriff fehlgeschlagen \nLCode: 35"));
         return run.FailWith("Fehler bei Datenübertragung.\n\nCode: 78");
     }
     if (context.Cancelled())
-        return 0;
+        return kFailed;
     if (const Step step = ReadRest(context, manager, run); step != Step::Ok)
-        return 0;
+        return kFailed;
     if (context.Cancelled())
-        return 0;
+        return kFailed;
 
     std::atomic<int> portProgress{0};
     const int ported = manager.PortReadImage(portProgress);
@@ -133,12 +133,12 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager)
             "zuständige Entwicklung.\n\nWir Danken für Ihre Mithilfe.\n\nCode: 1004"));
     }
     if (Restart(context, run) != Step::Ok)
-        return 0;
+        return kFailed;
     // The central restarts meanwhile; the job lock keeps the listen thread off the port.
     if (!JobPause(context, 5000ms))
-        return 0;
+        return kFailed;
     run.Post(MSG_JOB_DONE);
-    return 1;
+    return kOk;
 }
 
 } // namespace quillon

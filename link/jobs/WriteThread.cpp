@@ -103,44 +103,44 @@ bool StartAccepted(LinkContext& context, CSpeicherManager& manager, JobRun& run)
 int WriteThread(LinkContext& context, CSpeicherManager& manager)
 {
     if (context.link == nullptr || context.owner == nullptr)
-        return 0;
+        return kFailed;
     // Every report below is delivered by the run after the job lock is released.
     JobRun run(context, BUSY_WRITE);
     if (!StartAccepted(context, manager, run))
-        return 0;
+        return kFailed;
     if (!run.Claim() || !run.TakeJobLock())
-        return 0;
+        return kFailed;
     context.progress = 0;
 
     LinkPacket answer;
     Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, CMD_BEGIN_OK, "Fehler bei Datenübertragung.\n\nCode: 23",
                    "Fehler bei Kommunikation.\n\nCode: 24"};
     if (Repeat(context, run, begin, answer) != Step::Ok)
-        return 0;
+        return kFailed;
 
     // The central's own radio address is written back as the central has it.
     Exchange readAddress{LinkPacket::Make(CMD_READ_MEM, {0x00, 0x10, MEM_CONFIG}), 51, CMD_READ_MEM,
                          "Fehler bei Datenübertragung.\n\nCode: 25", "Fehler bei Kommunikation.\n\nCode: 26"};
     if (Repeat(context, run, readAddress, answer) != Step::Ok)
-        return 0;
+        return kFailed;
     if (answer.length < kKeptOffset + 3)
         return run.FailWith("Fehler bei Kommunikation.\n\nCode: 26");
     const std::array<uint8_t, 3> kept{answer.data[kKeptOffset], answer.data[kKeptOffset + 1],
                                       answer.data[kKeptOffset + 2]};
 
     if (WriteImage(context, manager, run, kept.data()) != Step::Ok)
-        return 0;
+        return kFailed;
 
     // A firmware job that follows ends the transfer itself.
     if ((context.jobMask & JOB_FIRMWARE) == 0) {
         Exchange restart{LinkPacket::Make(CMD_RESTART), 51, CMD_ACK, "Fehler bei Datenübertragung.\n\nCode: 45a",
                          "Fehler bei Kommunikation.\n\nCode: 46"};
         if (Repeat(context, run, restart, answer) != Step::Ok)
-            return 0;
+            return kFailed;
     }
     context.progress = 0;
     run.Post(MSG_JOB_DONE);
-    return 1;
+    return kOk;
 }
 
 } // namespace quillon

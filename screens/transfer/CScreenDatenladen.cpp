@@ -25,13 +25,12 @@ constexpr int kFileObject = 2;
 constexpr int kReadObject = 3;
 constexpr int kResultObject = 4;
 constexpr int kProgressObject = 5;
-constexpr int kNextScreen = 2;
 constexpr int kButtonSize = 80;
 constexpr int kButtonPitch = 90;
 
 } // namespace
 
-CScreenDatenladen::CScreenDatenladen(ScreenHost* host) : TransferScreen(host, 1, 20, 0) {}
+CScreenDatenladen::CScreenDatenladen(ScreenHost* host) : TransferScreen(host, 1) {}
 
 std::vector<QWidget*> CScreenDatenladen::ClaimScreenControls()
 {
@@ -70,7 +69,7 @@ void CScreenDatenladen::Layout()
 
 void CScreenDatenladen::UpdateControls()
 {
-    const bool idle = !JobRunning();
+    const bool idle = !Busy();
     Enable(templateButton, idle);
     Enable(fileButton, idle);
     Enable(readButton, idle && Connected());
@@ -88,7 +87,7 @@ void CScreenDatenladen::UpdateControls()
 void CScreenDatenladen::OnButton(QWidget* focus)
 {
     if (focus == dialog->NextButton())
-        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+        GoToScreen(NextScreen());
     else if (focus == templateButton)
         OnTemplateButton();
     else if (focus == fileButton)
@@ -99,7 +98,7 @@ void CScreenDatenladen::OnButton(QWidget* focus)
 
 void CScreenDatenladen::OnTemplateButton()
 {
-    CSpeicherManager& manager = SpeicherManager();
+    CSpeicherManager& manager = Memory();
     manager.DeleteReadImage();
     static_cast<void>(manager.RebuildCurrentFromTemplate());
     PostStateChanged();
@@ -108,7 +107,7 @@ void CScreenDatenladen::OnTemplateButton()
 void CScreenDatenladen::OnFileButton()
 {
     SetLine(resultLine, MessageText(kTextPleaseWait));
-    CSpeicherManager& manager = SpeicherManager();
+    CSpeicherManager& manager = Memory();
     const std::string path = ChooseFileToOpen(*dialog->Choices(), "Hex-File (*.hex)", "hex");
     // The load sets the design bit again on success; a failed or cancelled load puts it back, so
     // the configuration in the program stays usable.
@@ -129,10 +128,10 @@ void CScreenDatenladen::OnFileButton()
 
 void CScreenDatenladen::OnReadButton()
 {
-    if (!StartReadJob())
-        return;
-    SetLine(resultLine, MessageText(kTextPleaseWait));
-    PostStateChanged();
+    StartReadJob([this] {
+        SetLine(resultLine, MessageText(kTextPleaseWait));
+        PostStateChanged();
+    });
 }
 
 intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)

@@ -5,6 +5,7 @@
 #include "CMyProgressCtrl.h"
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
+#include "CentralExchanges.h"
 #include "FileChoice.h"
 #include "LinkExchange.h"
 #include "LinkFlags.h"
@@ -18,15 +19,11 @@
 #include "Status.h"
 #include "UserChoices.h"
 
-#include <chrono>
 #include <cstdio>
-#include <mutex>
 
 namespace quillon {
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int kStatusObject = 0;
 constexpr int kFileObject = 1;
@@ -43,7 +40,6 @@ constexpr int kResultFinished = 4;
 constexpr int kResultSaving = 5;
 constexpr int kResultSaved = 6;
 
-constexpr int kBackScreen = 7;
 constexpr int kSensorArea = 1;
 constexpr int kSensorLoadScreen = 9;
 
@@ -59,8 +55,8 @@ constexpr uint32_t kForcePersonalData = 0x04;
 constexpr int kFirmwareProgram = CSpeicherManager::kTemplateHeaderByte2;
 constexpr int kFirmwareRevision = CSpeicherManager::kProgramRevision;
 
-constexpr uint32_t kHeaderAddress = 0x0002;
-constexpr std::size_t kAnswerHeader = 3;
+// What this screen asks of the link outside a job.
+enum : uint32_t { kTopicHeader = 10, kTopicRestart = 11 };
 
 std::string FirmwarePath(const std::string& programFolder)
 {
@@ -69,9 +65,14 @@ std::string FirmwarePath(const std::string& programFolder)
     return NormalizePath(programFolder + "\\LoaderDaten\\" + name);
 }
 
+void ShowHeaderError()
+{
+    ShowMessage("Error 8518", MessageText(kTextErrorCaption), MessageIcon::Error, MessageButtons::Ok, Topmost::Yes);
+}
+
 } // namespace
 
-CScreenDatenspeichern::CScreenDatenspeichern(ScreenHost* host) : TransferScreen(host, 8, 20, 5) {}
+CScreenDatenspeichern::CScreenDatenspeichern(ScreenHost* host) : TransferScreen(host, 8) {}
 
 std::vector<QWidget*> CScreenDatenspeichern::ClaimScreenControls()
 {
@@ -106,7 +107,7 @@ void CScreenDatenspeichern::Layout()
 
 void CScreenDatenspeichern::UpdateControls()
 {
-    const bool idle = !JobRunning();
+    const bool idle = !Busy();
     Enable(fileButton, idle);
     Enable(writeButton, idle && Connected());
     Enable(sensorButton, idle);
@@ -118,13 +119,13 @@ void CScreenDatenspeichern::UpdateControls()
                                                           progressBar, dialog->BackButton()})
         Show(shown, true);
     Show(dialog->NextButton(), false);
-    Show(sensorButton, !SensorCodes(SpeicherManager()).empty());
+    Show(sensorButton, !SensorCodes(Memory()).empty());
 }
 
 void CScreenDatenspeichern::OnButton(QWidget* focus)
 {
     if (focus == dialog->BackButton())
-        dialog->Post(MSG_GOTO_SCREEN, kBackScreen, 0);
+        GoToScreen(BackScreen());
     else if (focus == sensorButton)
         dialog->Post(MSG_ENTER_MODE, kSensorArea, kSensorLoadScreen);
     else if (focus == fileButton)
@@ -139,7 +140,7 @@ void CScreenDatenspeichern::OnFileButton()
     const std::string path = ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex",
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
-    if (!path.empty() && Succeeded(SpeicherManager().SaveHex(path, &progress))) {
+    if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, Text(kResultObject, kResultSaved));
     } else {
@@ -152,53 +153,43 @@ void CScreenDatenspeichern::OnWriteButton()
 {
     if (RefuseWhileBusy())
         return;
-    CSpeicherManager& manager = SpeicherManager();
     inTransfer = false;
-    if (manager.HasReadImage() && !RefreshReadHeader())
-        return;
-    const std::optional<uint32_t> parts = ChooseParts();
-    if (!parts)
-        return;
-    StartChain(*parts);
+    if (Memory().HasReadImage())
+        RefreshReadHeader([this] { ChooseParts(); });
+    else
+        ChooseParts();
 }
 
-bool CScreenDatenspeichern::RefreshReadHeader()
+void CScreenDatenspeichern::RefreshReadHeader(std::function<void()> then)
 {
-    LinkContext& link = Context();
-    std::unique_lock lock(link.locks.port);
-    // No lock is held while the box waits for the user; the central leaves transfer mode first.
-    const auto fail = [this, &lock] {
-        if (lock.owns_lock())
-            lock.unlock();
-        Restart();
-        ShowMessage("Error 8518", MessageText(kTextErrorCaption), MessageIcon::Error, MessageButtons::Ok,
-                    Topmost::Yes);
-        return false;
-    };
-    LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
-    if (Failed(Transact(link, packet)))
-        return fail();
-    link.clock.Sleep(200ms);
-    if (packet.command != CMD_BEGIN_OK)
-        return fail();
-    inTransfer = true;
-    link.clock.Sleep(200ms);
-    packet = LinkPacket::Make(CMD_READ_MEM, {0x00, static_cast<uint8_t>(kHeaderAddress), MEM_CONFIG});
-    if (Failed(Transact(link, packet)) || packet.command != CMD_READ_MEM || packet.data[0] != 0x00 ||
-        packet.data[1] != kHeaderAddress || packet.length < kAnswerHeader + 13)
-        return fail();
-    lock.unlock();
+    AskLink(kTopicHeader, RefreshHeaderExchange, [this, then = std::move(then)](const LinkAnswer& answer) {
+        if (answer.status == kLinkBusy) {
+            Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+            return;
+        }
+        // A failed exchange has ended the central's transfer mode itself.
+        if (Failed(answer.status)) {
+            ShowHeaderError();
+            return;
+        }
+        inTransfer = true;
+        if (StoreHeader(answer.packet))
+            then();
+        else
+            Restart([] { ShowHeaderError(); });
+    });
+}
+
+bool CScreenDatenspeichern::StoreHeader(const LinkPacket& answer)
+{
     // Memory byte a sits at data byte 3 + a - 2.
-    CSpeicherManager& manager = SpeicherManager();
-    const uint8_t* bytes = packet.data.data() + kAnswerHeader;
-    if (Failed(manager.StoreReadData(2, 2, bytes)) || Failed(manager.StoreReadData(14, 1, bytes + 12)))
-        return fail();
-    return true;
+    const uint8_t* bytes = answer.data.data() + kReadAnswerHeader;
+    return Succeeded(Memory().StoreReadData(2, 2, bytes)) && Succeeded(Memory().StoreReadData(14, 1, bytes + 12));
 }
 
-std::optional<uint32_t> CScreenDatenspeichern::ChooseParts()
+void CScreenDatenspeichern::ChooseParts()
 {
-    CSpeicherManager& manager = SpeicherManager();
+    CSpeicherManager& manager = Memory();
     uint32_t choice = kChosenParts;
     int question = kTextNothingReadYet;
     if (manager.HasReadImage()) {
@@ -207,9 +198,8 @@ std::optional<uint32_t> CScreenDatenspeichern::ChooseParts()
         const int c2 = manager.GetImageHeaderByte2(false);
         const int c14 = manager.GetImageHeaderByte14(false);
         if (r2 > kFirmwareProgram || (r2 == kFirmwareProgram && r14 > c14)) {
-            Restart();
-            Box(kTextCentralNewer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
-            return std::nullopt;
+            Restart([this] { Box(kTextCentralNewer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes); });
+            return;
         }
         if (r2 < c2 || (r2 == c2 && r14 < c14)) {
             question = kTextCentralOlder;
@@ -221,28 +211,33 @@ std::optional<uint32_t> CScreenDatenspeichern::ChooseParts()
     if (Box(question, kTextQuestionCaption, MessageIcon::Question, Topmost::Yes, MessageButtons::YesNo) !=
         MessageAnswer::Yes) {
         Restart();
-        return std::nullopt;
+        return;
     }
-    if (!BeginTransfer()) {
-        Restart();
-        return std::nullopt;
-    }
-    inTransfer = true;
+    BeginTransfer(
+        [this, choice] {
+            inTransfer = true;
+            FinishChoice(choice);
+        },
+        [this] { Restart(); });
+}
+
+void CScreenDatenspeichern::FinishChoice(uint32_t choice)
+{
     if (choice & kForcedParts) {
         const std::optional<uint32_t> chosen = dialog->Choices()->PartsToWrite(choice);
         if (!chosen) {
             Box(kTextWriteCancelled, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
             Restart();
-            return std::nullopt;
+            return;
         }
         choice = (choice & ~kChosenParts) | (*chosen & kChosenParts);
     }
     if ((choice & kChosenParts) == 0) {
         Box(kTextNothingChosen, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
         Restart();
-        return std::nullopt;
+        return;
     }
-    return choice;
+    StartChain(choice);
 }
 
 void CScreenDatenspeichern::StartChain(uint32_t choice)
@@ -282,18 +277,18 @@ void CScreenDatenspeichern::StartFirmwareJob()
     SetLine(resultLine, Text(kResultObject, kResultFirmware));
 }
 
-void CScreenDatenspeichern::Restart()
+void CScreenDatenspeichern::Restart(std::function<void()> then)
 {
-    if (!inTransfer)
+    if (!inTransfer) {
+        if (then)
+            then();
         return;
+    }
     inTransfer = false;
-    LinkContext& link = Context();
-    std::lock_guard lock(link.locks.port);
-    LinkPacket packet = LinkPacket::Make(CMD_RESTART);
-    const int status = Transact(link, packet);
-    link.clock.Sleep(200ms);
-    if (Succeeded(status) && packet.command == CMD_ACK)
-        link.clock.Sleep(500ms);
+    AskLink(kTopicRestart, RestartExchange, [then = std::move(then)](const LinkAnswer&) {
+        if (then)
+            then();
+    });
 }
 
 intptr_t CScreenDatenspeichern::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)

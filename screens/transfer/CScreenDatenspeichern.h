@@ -2,8 +2,10 @@
 
 #include "TransferScreen.h"
 
+#include "LinkPacket.h"
+
 #include <cstdint>
-#include <optional>
+#include <functional>
 
 // Screen 8, the last of the central-unit area: the configuration leaves the program into an
 // Intel-HEX file or into the connected central, with a firmware update when the central's
@@ -25,15 +27,19 @@ private:
     void FillTexts() override;
     void OnFileButton();
     void OnWriteButton();
-    // What to write: the save-choice word, or none after the box that says why not.
-    [[nodiscard]] std::optional<uint32_t> ChooseParts();
-    // The central's header bytes 2, 3 and 14 into the read image; false after "Error 8518".
-    [[nodiscard]] bool RefreshReadHeader();
+    // The central's header bytes 2, 3 and 14 into the read image, then `then`; "Error 8518" when
+    // they cannot be had.
+    void RefreshReadHeader(std::function<void()> then);
+    [[nodiscard]] bool StoreHeader(const LinkPacket& answer);
+    // What to write: decides from the programs of central and tool, asks, begins the transfer and
+    // lets the user choose; starts the chain or says why not.
+    void ChooseParts();
+    void FinishChoice(uint32_t choice);
     // Starts the chain: the write job first, the firmware job after it.
     void StartChain(uint32_t choice);
     void StartFirmwareJob();
-    // Ends the central's transfer mode, if this screen began one.
-    void Restart();
+    // Ends the central's transfer mode, if this screen began one, then runs `then`.
+    void Restart(std::function<void()> then = {});
 
     CMyButton* fileButton = nullptr;
     CMyButton* writeButton = nullptr;

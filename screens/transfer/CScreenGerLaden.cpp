@@ -25,11 +25,10 @@ constexpr int kResultRead = 2;
 constexpr int kThirdReading = 1;
 constexpr int kThirdRead = 2;
 constexpr int kThirdFailed = 3;
-constexpr int kNextScreen = 20;
 
 } // namespace
 
-CScreenGerLaden::CScreenGerLaden(ScreenHost* host) : TransferScreen(host, 19, 30, 0) {}
+CScreenGerLaden::CScreenGerLaden(ScreenHost* host) : TransferScreen(host, 19) {}
 
 std::vector<QWidget*> CScreenGerLaden::ClaimScreenControls()
 {
@@ -65,7 +64,7 @@ void CScreenGerLaden::Layout()
 
 void CScreenGerLaden::UpdateControls()
 {
-    const bool idle = !JobRunning();
+    const bool idle = !Busy();
     const bool devicesRead = HasState(kStateLinkReady | kStateDevicesRead);
     Enable(readButton, idle && Connected());
     Enable(dialog->NextButton(), idle && devicesRead);
@@ -79,18 +78,18 @@ void CScreenGerLaden::UpdateControls()
 void CScreenGerLaden::OnButton(QWidget* focus)
 {
     if (focus == dialog->NextButton())
-        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+        GoToScreen(NextScreen());
     else if (focus == readButton)
         OnReadButton();
 }
 
 void CScreenGerLaden::OnReadButton()
 {
-    if (!StartReadJob())
-        return;
-    SetLine(thirdLine, Text(kThirdObject, kThirdReading));
-    SetLine(resultLine, MessageText(kTextPleaseWait));
-    PostStateChanged();
+    StartReadJob([this] {
+        SetLine(thirdLine, Text(kThirdObject, kThirdReading));
+        SetLine(resultLine, MessageText(kTextPleaseWait));
+        PostStateChanged();
+    });
 }
 
 intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)

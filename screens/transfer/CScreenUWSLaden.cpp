@@ -38,7 +38,6 @@ constexpr int kResultStarted = 1;
 constexpr int kResultDone = 2;
 constexpr int kResultFailed = 3;
 
-constexpr int kNextScreen = 10;
 constexpr int kCentralArea = 0;
 
 // All bytes of the sensor image; none when there is no image.
@@ -65,7 +64,7 @@ void RestoreSensorImage(CSpeicherManager& manager, const std::optional<std::vect
 
 } // namespace
 
-CScreenUWSLaden::CScreenUWSLaden(ScreenHost* host) : TransferScreen(host, 9, 30, 0) {}
+CScreenUWSLaden::CScreenUWSLaden(ScreenHost* host) : TransferScreen(host, 9) {}
 
 std::vector<QWidget*> CScreenUWSLaden::ClaimScreenControls()
 {
@@ -121,7 +120,7 @@ void CScreenUWSLaden::Layout()
 
 void CScreenUWSLaden::UpdateControls()
 {
-    const bool idle = !JobRunning();
+    const bool idle = !Busy();
     const bool sensorReady = idle && HasState(kStateLinkReady | kStateSensorSelected);
     Enable(leaveButton, idle);
     Enable(readButton, idle && Connected());
@@ -143,7 +142,7 @@ void CScreenUWSLaden::ChooseSensor(Chooser chooser)
     std::string& code = Context().sensorCode;
     if (!HasState(kStateSensorSelected))
         code.clear();
-    const std::vector<std::string> candidates = SensorCodes(SpeicherManager());
+    const std::vector<std::string> candidates = SensorCodes(Memory());
     if (code.empty() && !candidates.empty())
         code = candidates.front();
     if (candidates.size() > 1 && chooser == Chooser::Allowed) {
@@ -160,11 +159,11 @@ void CScreenUWSLaden::ChooseSensor(Chooser chooser)
 void CScreenUWSLaden::OnButton(QWidget* focus)
 {
     if (focus == dialog->NextButton()) {
-        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+        GoToScreen(NextScreen());
         return;
     }
     if (focus == leaveButton) {
-        dialog->Post(MSG_ENTER_MODE, kCentralArea, SpeicherManager().HasReadImage() ? 2 : 1);
+        dialog->Post(MSG_ENTER_MODE, kCentralArea, Memory().HasReadImage() ? 2 : 1);
         return;
     }
     // Every action starts again from a sensor image of unknown origin.
@@ -187,11 +186,11 @@ void CScreenUWSLaden::OnReadButton()
         PostStateChanged();
         return;
     }
-    if (!StartReadJob())
-        return;
-    SetLine(resultLine, Text(kResultObject, kResultStarted));
-    SetLine(sensorLine, MessageText(kTextPleaseWait));
-    PostStateChanged();
+    StartReadJob([this] {
+        SetLine(resultLine, Text(kResultObject, kResultStarted));
+        SetLine(sensorLine, MessageText(kTextPleaseWait));
+        PostStateChanged();
+    });
 }
 
 void CScreenUWSLaden::OnReloadButton()
@@ -199,7 +198,7 @@ void CScreenUWSLaden::OnReloadButton()
     // The reload replaces the sensor image: never under a running job or reload.
     if (RefuseWhileBusy())
         return;
-    CSpeicherManager& manager = SpeicherManager();
+    CSpeicherManager& manager = Memory();
     manager.DeleteSensorImage();
     StartProgress();
     manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
@@ -218,7 +217,7 @@ void CScreenUWSLaden::OnFileButton()
     if (RefuseWhileBusy())
         return;
     SetLine(resultLine, Text(kResultObject, kResultStarted));
-    CSpeicherManager& manager = SpeicherManager();
+    CSpeicherManager& manager = Memory();
     const std::string path = ChooseFileToOpen(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex");
     // A failed, rejected or cancelled load keeps the sensor image and the design bit as they were,
     // so the sensor screens keep working with what they had.

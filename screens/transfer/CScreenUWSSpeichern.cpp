@@ -31,12 +31,10 @@ constexpr int kResultStarted = 1;
 constexpr int kResultDone = 2;
 constexpr int kResultFailed = 3;
 
-constexpr int kBackScreen = 16;
-constexpr int kNextScreen = 18;
 
 } // namespace
 
-CScreenUWSSpeichern::CScreenUWSSpeichern(ScreenHost* host) : TransferScreen(host, 17, 30, 4) {}
+CScreenUWSSpeichern::CScreenUWSSpeichern(ScreenHost* host) : TransferScreen(host, 17) {}
 
 std::vector<QWidget*> CScreenUWSSpeichern::ClaimScreenControls()
 {
@@ -72,7 +70,7 @@ void CScreenUWSSpeichern::Layout()
 
 void CScreenUWSSpeichern::UpdateControls()
 {
-    const bool idle = !JobRunning();
+    const bool idle = !Busy();
     const bool sensorReady = idle && HasState(kStateLinkReady | kStateSensorSelected);
     Enable(fileButton, sensorReady);
     Enable(writeButton, sensorReady);
@@ -87,9 +85,9 @@ void CScreenUWSSpeichern::UpdateControls()
 void CScreenUWSSpeichern::OnButton(QWidget* focus)
 {
     if (focus == dialog->BackButton())
-        dialog->Post(MSG_GOTO_SCREEN, kBackScreen, 0);
+        GoToScreen(BackScreen());
     else if (focus == dialog->NextButton())
-        dialog->Post(MSG_GOTO_SCREEN, kNextScreen, 0);
+        GoToScreen(NextScreen());
     else if (focus == fileButton)
         OnFileButton();
     else if (focus == writeButton)
@@ -102,7 +100,7 @@ void CScreenUWSSpeichern::OnFileButton()
     const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex",
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
-    if (!path.empty() && Succeeded(SpeicherManager().SaveSensorHex(path, &progress))) {
+    if (!path.empty() && Succeeded(Memory().SaveSensorHex(path, &progress))) {
         Report(resultLine, Text(kResultObject, kResultDone), kTextInfoCaption, MessageIcon::Information, Topmost::No);
     } else {
         Report(resultLine, Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
@@ -118,7 +116,7 @@ void CScreenUWSSpeichern::OnWriteButton()
         BoxWithText(Text(kUnknownOriginObject, 0), kTextQuestionCaption, MessageIcon::Question, Topmost::Yes,
                     MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
-    static_cast<void>(SpeicherManager().ClearSensorStatus());
+    static_cast<void>(Memory().ClearSensorStatus());
     StartJob(JOB_SENSOR_WRITE);
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     PostStateChanged();

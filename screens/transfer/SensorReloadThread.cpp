@@ -13,7 +13,7 @@ namespace quillon {
 int SensorReloadThread(LinkContext& context, CSpeicherManager& manager, const std::string& programFolder)
 {
     if (context.link == nullptr || context.owner == nullptr || !context.TryBeginJob(BUSY_RELOAD))
-        return 0;
+        return kFailed;
     context.progress = 0;
     ContextProgress progress(context);
     const bool reloaded = Succeeded(manager.ReloadSensor(programFolder, CSpeicherManager::kCatalogueFile, &progress));

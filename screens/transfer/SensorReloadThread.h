@@ -10,7 +10,7 @@ namespace quillon {
 class CSpeicherManager;
 class LinkContext;
 
-// 1 after a reload that succeeded, 0 otherwise; the box that says which is shown either way.
+// kOk after a reload that succeeded, kFailed otherwise; the box that says which is shown either way.
 [[nodiscard]] int SensorReloadThread(LinkContext& context, CSpeicherManager& manager,
                                      const std::string& programFolder);
 

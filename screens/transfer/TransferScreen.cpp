@@ -11,6 +11,7 @@
 #include "LinkJobs.h"
 #include "LinkMessages.h"
 #include "CSpeicherManager.h"
+#include "CentralExchanges.h"
 #include "MessageTexts.h"
 #include "ScreenHost.h"
 #include "ScreenMessages.h"
@@ -36,59 +37,33 @@ constexpr uint32_t kMemoryJobs = JOB_READ | JOB_WRITE | JOB_FIRMWARE;
 struct JobEntry {
     uint32_t kind;
     uint32_t busyBit;
-    void (*run)(LinkContext& context, SensorAcknowledge acknowledge);
+    void (*run)(LinkContext& context, CSpeicherManager& manager, SensorAcknowledge acknowledge);
 };
 constexpr JobEntry kJobs[] = {
     {JOB_READ, BUSY_READ,
-     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(ReadAllThread(context, SpeicherManager())); }},
+     [](LinkContext& context, CSpeicherManager& manager, SensorAcknowledge) {
+         static_cast<void>(ReadAllThread(context, manager));
+     }},
     {JOB_WRITE, BUSY_WRITE,
-     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(WriteThread(context, SpeicherManager())); }},
+     [](LinkContext& context, CSpeicherManager& manager, SensorAcknowledge) {
+         static_cast<void>(WriteThread(context, manager));
+     }},
     {JOB_FIRMWARE, BUSY_FIRMWARE,
-     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(FirmwareThread(context)); }},
+     [](LinkContext& context, CSpeicherManager&, SensorAcknowledge) { static_cast<void>(FirmwareThread(context)); }},
     {JOB_SENSOR_READ, BUSY_SENSOR_READ,
-     [](LinkContext& context, SensorAcknowledge acknowledge) {
-         static_cast<void>(SensorReadThread(context, SpeicherManager(), acknowledge));
+     [](LinkContext& context, CSpeicherManager& manager, SensorAcknowledge acknowledge) {
+         static_cast<void>(SensorReadThread(context, manager, acknowledge));
      }},
     {JOB_SENSOR_WRITE, BUSY_SENSOR_WRITE,
-     [](LinkContext& context, SensorAcknowledge) { static_cast<void>(SensorWriteThread(context, SpeicherManager())); }},
+     [](LinkContext& context, CSpeicherManager& manager, SensorAcknowledge) {
+         static_cast<void>(SensorWriteThread(context, manager));
+     }},
 };
 
+// What the transfer screens ask of the link outside a job.
+enum : uint32_t { kTopicBegin = 1 };
+
 } // namespace
-
-TransferScreen::TransferScreen(ScreenHost* host, int number, int objectCount, int currentTab)
-    : CScreen(host), currentTab(currentTab)
-{
-    LoadDescription(number, objectCount);
-    if (dialog != nullptr)
-        context = dialog->Link();
-}
-
-int TransferScreen::ClaimControls()
-{
-    bool claimed = false;
-    if (!BeginClaim(claimed) || context == nullptr)
-        return kFailed;
-    if (claimed)
-        return kOk;
-    claimsComplete = true;
-    const std::vector<QWidget*> tabStops = ClaimScreenControls();
-    if (!claimsComplete)
-        return kFailed;
-    FinishClaim(tabStops);
-    return kOk;
-}
-
-int TransferScreen::Create()
-{
-    if (Failed(ClaimControls()))
-        return kFailed;
-    FillTexts();
-    UpdateContents();
-    ShowHeadings();
-    Layout();
-    MarkCurrentTab(currentTab);
-    return kOk;
-}
 
 intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
 {
@@ -100,33 +75,12 @@ intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr
     return 1;
 }
 
-CMyButton* TransferScreen::ClaimButton(int object)
-{
-    CMyButton* button = dialog->Pools().buttonsB.Claim();
-    if (button == nullptr) {
-        claimsComplete = false;
-        return nullptr;
-    }
-    // A missing bitmap leaves the button plain; the screen still works.
-    static_cast<void>(SetButtonBitmaps(*button, object));
-    button->setToolTip(FromCp1252(description.GetTooltip(object)));
-    return button;
-}
-
-CMyStatic* TransferScreen::ClaimLine()
-{
-    CMyStatic* line = dialog->Pools().texts.Claim();
-    claimsComplete = claimsComplete && line != nullptr;
-    return line;
-}
-
 CMyProgressCtrl* TransferScreen::ClaimProgressBar(int tooltipObject)
 {
     CMyProgressCtrl* bar = dialog->Pools().progressBars.Claim();
-    if (bar == nullptr) {
-        claimsComplete = false;
+    NoteClaim(bar);
+    if (bar == nullptr)
         return nullptr;
-    }
     bar->SetStyle(kTransferBarStyle);
     bar->SetColour(ColourFromBgr(kBarColourFar), kProgressBarFar);
     bar->SetColour(ColourFromBgr(kBarColourOrigin), kProgressBarOrigin);
@@ -135,12 +89,6 @@ CMyProgressCtrl* TransferScreen::ClaimProgressBar(int tooltipObject)
     bar->setValue(0);
     bar->setToolTip(FromCp1252(description.GetTooltip(tooltipObject)));
     return bar;
-}
-
-void TransferScreen::SetLine(CMyStatic* line, const std::string& text)
-{
-    if (line != nullptr)
-        line->SetText(FromCp1252(text));
 }
 
 std::string TransferScreen::LinkStatusText(int object) const
@@ -156,8 +104,8 @@ std::string TransferScreen::LinkStatusText(int object) const
 std::string TransferScreen::SensorLineText(int object) const
 {
     if (!HasState(kStateSensorSelected))
-        return Text(object, SpeicherManager().HasReadImage() ? 1 : 0);
-    const std::string& code = context->sensorCode;
+        return Text(object, Memory().HasReadImage() ? 1 : 0);
+    const std::string& code = Context().sensorCode;
     std::string name;
     uint8_t bytes[3] = {};
     const SensorNameList* names = dialog->SensorNames();
@@ -169,16 +117,6 @@ std::string TransferScreen::SensorLineText(int object) const
     return text;
 }
 
-void TransferScreen::ShowHeadings()
-{
-    for (int which = 0; which < 2; ++which) {
-        if (CMyStatic* heading = dialog->Heading(which)) {
-            heading->SetText(FromCp1252(description.GetHeading(which)));
-            heading->show();
-        }
-    }
-}
-
 void TransferScreen::PlaceResultAndBar(CMyStatic* result, int top)
 {
     if (result != nullptr)
@@ -187,75 +125,23 @@ void TransferScreen::PlaceResultAndBar(CMyStatic* result, int top)
         progressBar->setGeometry(kResultLeft, top + kLineHeight, kLineWidth, kBarHeight);
 }
 
-uint32_t TransferScreen::State() const
+void TransferScreen::BeginTransfer(std::function<void()> then, std::function<void()> otherwise)
 {
-    return dialog != nullptr ? dialog->StateFlags() : 0;
-}
-
-bool TransferScreen::Connected() const
-{
-    return HasState(kStateLinkReady);
-}
-
-bool TransferScreen::JobRunning() const
-{
-    return context != nullptr && context->IsSet(BUSY_ANY);
-}
-
-void TransferScreen::MarkCurrentTab(int k)
-{
-    for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i)
-        tab->SetCheck(i == k);
-}
-
-void TransferScreen::EnableTabs(bool enable)
-{
-    for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i) {
-        tab->setEnabled(enable);
-        tab->show();
-    }
-}
-
-void TransferScreen::Enable(QWidget* control, bool enable)
-{
-    if (control != nullptr)
-        control->setEnabled(enable);
-}
-
-void TransferScreen::Show(QWidget* control, bool show)
-{
-    if (control != nullptr)
-        control->setVisible(show);
-}
-
-bool TransferScreen::RefuseWhileBusy()
-{
-    if (!JobRunning())
-        return false;
-    PostStateChanged();
-    Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
-    return true;
-}
-
-bool TransferScreen::BeginTransfer()
-{
-    LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
-    int status = kFailed;
-    {
-        const auto lock = dialog->LockJobOrReportBusy();
-        if (!lock.owns_lock())
-            return false;
-        status = Transact(*context, packet);
-    }
-    if (Failed(status)) {
-        Box(kTextNoAnswer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
-        return false;
-    }
-    if (packet.command != CMD_BEGIN_OK) {
-        Box(kTextNotReady, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
-        return false;
-    }
-    return true;
+    AskLink(kTopicBegin, BeginExchange,
+            [this, then = std::move(then), otherwise = std::move(otherwise)](const LinkAnswer& answer) {
+                if (Succeeded(answer.status) && answer.packet.command == CMD_BEGIN_OK) {
+                    then();
+                    return;
+                }
+                if (answer.status == kLinkBusy)
+                    Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+                else if (Failed(answer.status))
+                    Box(kTextNoAnswer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
+                else
+                    Box(kTextNotReady, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
+                if (otherwise)
+                    otherwise();
+            });
 }
 
 void TransferScreen::StartProgress()
@@ -274,12 +160,14 @@ void TransferScreen::StopProgress()
 
 void TransferScreen::RunJob(uint32_t kind)
 {
-    context->jobKind = kind;
-    LinkContext& link = *context;
+    LinkContext& link = Context();
+    CSpeicherManager& manager = Memory();
+    link.jobKind = kind;
     const auto acknowledge = HasState(kSwitchUwsCmd) ? SensorAcknowledge::On : SensorAcknowledge::Off;
     for (const JobEntry& job : kJobs) {
         if (job.kind == kind) {
-            dialog->StartWorker([&link, run = job.run, acknowledge] { run(link, acknowledge); }, job.busyBit);
+            dialog->StartWorker([&link, &manager, run = job.run, acknowledge] { run(link, manager, acknowledge); },
+                                job.busyBit);
             return;
         }
     }
@@ -288,16 +176,18 @@ void TransferScreen::RunJob(uint32_t kind)
 void TransferScreen::StartJob(uint32_t kind)
 {
     StartProgress();
-    context->jobMask = kind;
+    Context().jobMask = kind;
     RunJob(kind);
 }
 
-bool TransferScreen::StartReadJob()
+void TransferScreen::StartReadJob(std::function<void()> started)
 {
-    if (RefuseWhileBusy() || !BeginTransfer())
-        return false;
-    StartJob(JOB_READ);
-    return true;
+    if (RefuseWhileBusy())
+        return;
+    BeginTransfer([this, started = std::move(started)] {
+        StartJob(JOB_READ);
+        started();
+    });
 }
 
 void TransferScreen::OnTimer(int timerId)
@@ -308,33 +198,9 @@ void TransferScreen::OnTimer(int timerId)
         progressBar->setValue(progressBar->maximum());
         return;
     }
-    const uint64_t progress = context->progress.load();
-    const uint64_t shown = (context->jobKind & kMemoryJobs) != 0 ? progress * 100 / 65536 : progress;
+    const uint64_t progress = Context().progress.load();
+    const uint64_t shown = (Context().jobKind & kMemoryJobs) != 0 ? progress * 100 / 65536 : progress;
     progressBar->setValue(static_cast<int>(std::min<uint64_t>(shown, 100)));
-}
-
-MessageAnswer TransferScreen::Box(int textEntry, int captionEntry, MessageIcon icon, Topmost topmost,
-                                  MessageButtons buttons) const
-{
-    return BoxWithText(MessageText(textEntry), captionEntry, icon, topmost, buttons);
-}
-
-MessageAnswer TransferScreen::BoxWithText(const std::string& text, int captionEntry, MessageIcon icon,
-                                          Topmost topmost, MessageButtons buttons) const
-{
-    return ShowMessage(text, MessageText(captionEntry), icon, buttons, topmost);
-}
-
-void TransferScreen::Report(CMyStatic* line, const std::string& text, int captionEntry, MessageIcon icon,
-                            Topmost topmost) const
-{
-    SetLine(line, text);
-    BoxWithText(text, captionEntry, icon, topmost);
-}
-
-void TransferScreen::PostStateChanged()
-{
-    dialog->Post(MSG_STATE_CHANGED, 0, 0);
 }
 
 } // namespace quillon

@@ -8,7 +8,7 @@
 #include "ControlPools.h"
 #include "DisplayText.h"
 #include "InProcessPort.h"
-#include "ScreenFactory.h"
+#include "ScreenRegistry.h"
 #include "LinkFlags.h"
 #include "MessageTexts.h"
 #include "StateBits.h"
@@ -144,7 +144,7 @@ void TransferFixture::Open(const std::string& commandLine, bool connect)
     CQuillonDlg::Setup setup;
     setup.commandLine = commandLine;
     setup.programFolder = DataProgramFolder();
-    setup.screens = CreateScreen;
+    setup.screens = screens ? screens : CQuillonDlg::ScreenFactory(CreateScreen);
     setup.adapters = std::make_unique<SimAdapterDriver>();
     setup.opener = [this](const std::string&) -> std::unique_ptr<SerialPort> {
         return std::make_unique<InProcessPort>(*central, kSimPort);
@@ -200,14 +200,21 @@ void TransferFixture::Click(QWidget* button)
 {
     static_cast<CMyButton*>(button)->click();
     ProcessEvents();
+    // What the click asked of the link (a begin, a header refresh) is answered before the test
+    // looks: a job the click starts is running then.
+    static_cast<void>(WaitFor([this] { return dialog->PendingLinkRequests() == 0; }));
+    ProcessEvents();
 }
 
 bool TransferFixture::WaitIdle(int milliseconds)
 {
     LinkContext& context = dialog->DeviceLink().Context();
     // A read job clears its busy bit before its last pause: wait for the thread itself.
-    const bool idle =
-        WaitFor([&] { return !context.IsSet(BUSY_ANY) && dialog->RunningWorkers() == 0; }, milliseconds);
+    const bool idle = WaitFor(
+        [&] {
+            return !context.IsSet(BUSY_ANY) && dialog->RunningWorkers() == 0 && dialog->PendingLinkRequests() == 0;
+        },
+        milliseconds);
     // The job posts its messages after it cleared its bit.
     for (int i = 0; i < 10; ++i) {
         ProcessEvents();

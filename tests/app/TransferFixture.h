@@ -77,7 +77,8 @@ public:
     [[nodiscard]] CMyStatic* Line(int index) const;
     [[nodiscard]] CMyProgressCtrl* Bar() const;
     [[nodiscard]] std::string LineText(int index) const; // UTF-8
-    // Clicks and lets the window handle what follows.
+    // Clicks and lets the window handle what follows, up to the answers of the link to what the
+    // click asked of it.
     void Click(QWidget* button);
     // Waits until no job runs and the window has handled the messages the job posted.
     [[nodiscard]] bool WaitIdle(int milliseconds = 60000);
@@ -90,6 +91,8 @@ public:
     // Frames the central received, with their command numbers.
     [[nodiscard]] std::vector<uint8_t> ReceivedCommands() const;
 
+    // The screens the window builds; a test may put its own in front of the program's.
+    CQuillonDlg::ScreenFactory screens;
     PacedClock clock;
     std::unique_ptr<SimCentral> central;
     ScriptedChoices* choices = nullptr; // owned by the dialog

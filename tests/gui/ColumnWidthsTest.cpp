@@ -1,5 +1,5 @@
 #include "ColumnWidths.h"
-#include "ScreenTable.h"
+#include "ScreenRegistry.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "ImageStrip.h"
 #include "ScreenHost.h"
 #include "ScreenMessages.h"
+#include "ScreenRegistry.h"
 #include "Paths.h"
 #include "TestSupport.h"
 
@@ -75,7 +76,7 @@ public:
 // Screen 5 in miniature: three buttons and two lists, everything else inherited.
 class TinyScreen : public CScreen {
 public:
-    explicit TinyScreen(ScreenHost* host) : CScreen(host) { LoadDescription(5, 20); }
+    explicit TinyScreen(ScreenHost* host) : CScreen(host) { UseRow(*FindScreenInfo(5)); }
 
     int Create() override { return ClaimControls(); }
     void UpdateControls() override {}

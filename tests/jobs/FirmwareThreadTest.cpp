@@ -39,10 +39,11 @@ protected:
         Context().SetFlags(FIRMWARE_READY);
     }
 
+    // 1 when the job reported success, 0 when it failed, as the tables below read.
     int RunWith(const std::string& contents)
     {
         Context().firmwareFile = FromNativePath(folder.Write("FB BL 25-14.hex", contents).string());
-        return FirmwareThread(Context());
+        return Succeeded(FirmwareThread(Context())) ? 1 : 0;
     }
 
     // What the boot loader received: address and data of each record.
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FirmwareTest, MissingFileFailsAfterTheBegin)
 {
     Context().firmwareFile = FromNativePath((folder.Path() / "missing.hex").string());
-    EXPECT_EQ(FirmwareThread(Context()), 0);
+    EXPECT_LT(FirmwareThread(Context()), 0);
     EXPECT_EQ(Events(), (std::vector<std::string>{ErrorEvent("Konnte Datei nicht zum lesen öffnen"), kFailed}));
     EXPECT_EQ(Sent(CMD_BEGIN).size(), 1u);
 }

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(ReadAllTest, CentralOfTheProgramsRevisionIsReadThroughTheFastRangesOnly)
 {
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_DONE)});
     const std::vector<LinkPacket> sent = SentAll();
     ASSERT_GE(sent.size(), 3u);
@@ -45,7 +45,7 @@ TEST_F(ReadAllTest, DoneComesFiveSecondsAfterTheRestartAndBusyIsClearedBeforeTha
         else if (restartAt != Milliseconds(0))
             busyDuringWait = busyDuringWait && Context().IsSet(BUSY_READ);
     };
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_FALSE(busyDuringWait);
     EXPECT_GE(clock.Now() - restartAt, 4900ms);
 }
@@ -57,7 +57,7 @@ TEST_P(ReadRevisionTest, WholeMemoryIsReadAndPortedToTheProgramsRevision)
     SimConfig config;
     config.revision = GetParam();
     UseCentral(config);
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_DONE)});
     ASSERT_NE(manager.readImage(), nullptr);
     EXPECT_EQ(manager.readImage()->GetVersion(), GetParam());
@@ -78,7 +78,7 @@ TEST_F(ReadAllTest, RevisionWithoutImageClassFailsTheFirstBlock)
     SimConfig config;
     config.revision = 35;
     UseCentral(config);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     // The first box is the memory model's own; it is held back with the job's boxes until the
     // job has let go of its locks.
     EXPECT_EQ(Events(), (std::vector<std::string>{ErrorEvent("EE-Design nicht implementiert"),
@@ -93,7 +93,7 @@ TEST_F(ReadAllTest, RevisionWithoutImageClassFailsTheFirstBlock)
 TEST_F(ReadAllTest, WrongAnswerToBeginEndsAfterOneExchange)
 {
     central->SetFault(FaultKind::WrongCommand);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{ErrorEvent("Fehler bei Kommunikation.\n\nCode: 14"),
                                                   PostEvent(MSG_JOB_FAILED)}));
     EXPECT_EQ(SentAll().size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(ReadAllTest, WrongAnswerToBeginEndsAfterOneExchange)
 TEST_F(ReadAllTest, SilentCentralGetsSixBeginsTwoHundredMillisecondsApart)
 {
     central->SetFault(FaultKind::Silence);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 13"),
                                                   PostEvent(MSG_JOB_FAILED)}));
     const std::vector<SimReceivedFrame> frames = central->Received();
@@ -118,7 +118,7 @@ TEST_F(ReadAllTest, UnansweredRestartStillEndsWithDone)
             return Bytes{};
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(Events(), (std::vector<std::string>{InfoEvent("Zentrale startet nicht neu\nLCode: 41"),
                                                   PostEvent(MSG_JOB_DONE)}));
     EXPECT_FALSE(Context().IsSet(BUSY_READ));
@@ -130,7 +130,7 @@ TEST_F(ReadAllTest, CancelWhileReadingEndsSilentlyAndAtOnce)
     config.revision = 3;
     UseCentral(config);
     CancelAt(2000ms);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_LE(clock.Now() - CancelledAt(), 60ms);
     EXPECT_FALSE(Context().IsSet(BUSY_READ));
@@ -151,7 +151,7 @@ TEST_P(ReadCancelTest, EndsQuicklyWithoutMessages)
 {
     central->SetFault(GetParam().fault);
     CancelAt(GetParam().at);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_LE(clock.Now() - CancelledAt(), 60ms);
 }
@@ -168,7 +168,7 @@ TEST_F(ReadAllTest, CancelInTheRestartWaitEndsItEarly)
             Context().SetFlags(CANCEL);
     };
     const Milliseconds before = clock.Now();
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_LT(clock.Now() - before, 5000ms);
 }
@@ -184,7 +184,7 @@ TEST_F(ReadAllTest, EmptyReadAnswerIsRepeatedNotEndless)
             return Frame(CMD_READ_MEM, {0x00, 0x40, 0x01});
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED),
                                                   ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 79")}));
     EXPECT_EQ(Context().retryCounter.load(), 51u);
@@ -203,7 +203,7 @@ TEST_F(ReadAllTest, OneEmptyReadAnswerIsRetriedAndTheReadSucceeds)
         }
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(ImageBytes(manager.readImage(), 0, 0x10000), CentralBytes(0, 0x10000));
 }
 
@@ -227,7 +227,7 @@ TEST_F(ReadAllTest, BytesBeyondTheEndOfMemoryAreDropped)
         data.insert(data.end(), 8, 0xEE);
         return Frame(CMD_READ_MEM, data);
     });
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(ImageBytes(manager.readImage(), 0, 0x10000), CentralBytes(0, 0x10000));
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_DONE)});
 }
@@ -246,7 +246,7 @@ TEST_F(ReadAllTest, TolerantBlockTakesAnAnswerOfAnotherCommand)
         data.insert(data.end(), memory.begin(), memory.end());
         return Frame(CMD_ACK, data);
     });
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(ImageBytes(manager.readImage(), 0, 0x10000), CentralBytes(0, 0x10000));
 }
 
@@ -273,7 +273,7 @@ TEST_P(ReadWrongAnswerTest, FailsTheRangeAfterOneExchange)
         }
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED), ErrorEvent(GetParam().box)}));
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(Sent(CMD_RESTART).empty());
@@ -297,7 +297,7 @@ TEST_F(ReadAllTest, SilentTolerantBlockShowsLCode21BeforeTheFailure)
         }
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(attempts, 51);
     EXPECT_EQ(Events(), (std::vector<std::string>{InfoEvent("Letzte Daten nicht erfolgreich gesendet\nLCode: 21"),
                                                   PostEvent(MSG_JOB_FAILED),

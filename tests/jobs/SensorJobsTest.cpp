@@ -46,7 +46,7 @@ protected:
 TEST_F(SensorTest, ReadFillsTheImageAlongTheReadRanges)
 {
     SetJob(JOB_SENSOR_READ);
-    ASSERT_EQ(SensorReadThread(Context(), manager), 1);
+    ASSERT_EQ(SensorReadThread(Context(), manager), kOk);
     EXPECT_EQ(Events(), std::vector<std::string>{kDoneEvent});
     uint32_t start = 0;
     uint32_t count = 0;
@@ -173,7 +173,7 @@ TEST_F(SensorTest, SilentSensorFailsTheBlockAfterSevenAttempts)
 {
     SetJob(JOB_SENSOR_READ);
     Context().sensorCode = "11 22 33"; // nobody answers this code
-    ASSERT_EQ(SensorReadThread(Context(), manager), 0);
+    ASSERT_EQ(SensorReadThread(Context(), manager), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{kFailedEvent, ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 80")}));
     EXPECT_EQ(Requests().size(), 7u);
     EXPECT_FALSE(Context().IsSet(BUSY_SENSOR_READ));
@@ -183,11 +183,11 @@ TEST_F(SensorTest, EmptySensorCodeFailsTheReadAtOnceAndTheWriteWithoutBox)
 {
     Context().sensorCode.clear();
     SetJob(JOB_SENSOR_READ);
-    ASSERT_EQ(SensorReadThread(Context(), manager), 0);
+    ASSERT_EQ(SensorReadThread(Context(), manager), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{kFailedEvent, ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 80")}));
     log.Clear();
     SetJob(JOB_SENSOR_WRITE);
-    ASSERT_EQ(SensorWriteThread(Context(), manager), 0);
+    ASSERT_EQ(SensorWriteThread(Context(), manager), kFailed);
     EXPECT_EQ(Events(), std::vector<std::string>{kFailedEvent});
     EXPECT_TRUE(SentAll().empty());
 }
@@ -200,13 +200,13 @@ TEST_F(SensorTest, WriteSendsTheImageAlongTheWriteRangesBetweenBeginAndEnd)
     ASSERT_EQ(manager.GetSensorWriteRange(0, start, count, total), 0);
     // The image as read, with changed bytes in the first write range.
     SetJob(JOB_SENSOR_READ);
-    ASSERT_EQ(SensorReadThread(Context(), manager), 1);
+    ASSERT_EQ(SensorReadThread(Context(), manager), kOk);
     const Bytes changed{0x01, 0x02, 0x03};
     ASSERT_EQ(manager.StoreSensorData(start, 3, changed.data()), 0);
     central->ClearReceived();
     log.Clear();
     SetJob(JOB_SENSOR_WRITE);
-    ASSERT_EQ(SensorWriteThread(Context(), manager), 1);
+    ASSERT_EQ(SensorWriteThread(Context(), manager), kOk);
     EXPECT_EQ(Events(), std::vector<std::string>{kDoneEvent});
     std::size_t blocks = 0;
     for (int i = 0; Succeeded(manager.GetSensorWriteRange(i, start, count, total)); ++i) {
@@ -225,7 +225,7 @@ TEST_F(SensorTest, CancelDuringABlockFailsItsAttemptsAtOnce)
 {
     SetJob(JOB_SENSOR_READ);
     CancelAt(1000ms);
-    ASSERT_EQ(SensorReadThread(Context(), manager), 0);
+    ASSERT_EQ(SensorReadThread(Context(), manager), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{kFailedEvent, ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 80")}));
     EXPECT_LE(clock.Now() - CancelledAt(), 60ms);
 }
@@ -239,7 +239,7 @@ TEST_F(SensorTest, CancelInsideAWriteRangeFailsItWithCode80aAtOnce)
             CancelAt(clock.Now());
         }
     };
-    EXPECT_EQ(SensorWriteThread(Context(), manager), 0);
+    EXPECT_EQ(SensorWriteThread(Context(), manager), kFailed);
     // The begin-write and the first block went out; the next block's attempts failed without traffic.
     EXPECT_EQ(Requests().size(), 2u);
     EXPECT_EQ(Events(), (std::vector<std::string>{kFailedEvent, ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 80a")}));
@@ -260,7 +260,7 @@ TEST_F(SensorTest, CancelBetweenWriteRangesEndsQuietlyWithoutTheEndWrite)
         if (!Context().Cancelled() && Context().progress.load() >= firstShare)
             Context().SetFlags(CANCEL);
     };
-    EXPECT_EQ(SensorWriteThread(Context(), manager), 0);
+    EXPECT_EQ(SensorWriteThread(Context(), manager), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(Requests().size(), 1 + (count + 7) / 8);
     EXPECT_TRUE(central->Sensor().InWriteSession());

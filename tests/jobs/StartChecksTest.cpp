@@ -40,7 +40,7 @@ TEST_P(StartCheckTest, MaskWithoutTheJobIsRefused)
 {
     Context().jobMask = 0x40000 | (GetParam().job == JOB_READ ? JOB_WRITE : JOB_READ);
     Context().SetFlags(GetParam().busy);
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PlainEvent("Fehlerhafte Maskierung"), PostEvent(MSG_JOB_FAILED)}));
     EXPECT_FALSE(Context().IsSet(GetParam().busy));
     EXPECT_TRUE(SentAll().empty());
@@ -50,7 +50,7 @@ TEST_P(StartCheckTest, OtherKindIsRefused)
 {
     Context().jobKind = GetParam().job == JOB_READ ? JOB_WRITE : JOB_READ;
     Context().jobMask |= Context().jobKind;
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PlainEvent("Falscher Thread gestartet"), PostEvent(MSG_JOB_FAILED)}));
     EXPECT_TRUE(SentAll().empty());
 }
@@ -58,7 +58,7 @@ TEST_P(StartCheckTest, OtherKindIsRefused)
 TEST_P(StartCheckTest, NoPortFailsWithoutBox)
 {
     Context().ClosePort();
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_FAILED)});
     EXPECT_FALSE(Context().IsSet(GetParam().busy));
 }
@@ -66,7 +66,7 @@ TEST_P(StartCheckTest, NoPortFailsWithoutBox)
 TEST_P(StartCheckTest, SecondStartDoesNotRun)
 {
     Context().SetFlags(GetParam().busy);
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), kFailed);
     EXPECT_TRUE(SentAll().empty());
     const std::vector<std::string> expected =
         GetParam().busyRefusalPosts ? std::vector<std::string>{PostEvent(MSG_JOB_FAILED)} : std::vector<std::string>{};
@@ -76,7 +76,7 @@ TEST_P(StartCheckTest, SecondStartDoesNotRun)
 TEST_P(StartCheckTest, NoOwnerEndsSilently)
 {
     Context().owner = nullptr;
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(SentAll().empty());
 }

@@ -23,7 +23,7 @@ protected:
     void ReadCentral()
     {
         SetJob(JOB_READ);
-        ASSERT_EQ(ReadAllThread(Context(), manager), 1);
+        ASSERT_EQ(ReadAllThread(Context(), manager), kOk);
         SetJob(JOB_WRITE);
         central->ClearReceived();
         log.Clear();
@@ -44,7 +44,7 @@ TEST_F(WriteTest, FullUpdateAfterAReadKeepsTheCentralsOwnAddress)
     ReadCentral();
     const Bytes ownAddress = CentralBytes(0x10, 3);
     ChangeCurrentImage();
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_DONE)});
     const std::vector<LinkPacket> sent = SentAll();
     ASSERT_EQ(sent.size(), 2 + kFullWriteBlocks + 1);
@@ -71,7 +71,7 @@ TEST_F(WriteTest, WriteFollowedByFirmwareSendsNoRestart)
 {
     ReadCentral();
     SetJob(JOB_WRITE, JOB_WRITE | JOB_FIRMWARE);
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_TRUE(Sent(CMD_RESTART).empty());
     EXPECT_EQ(Sent(CMD_WRITE_MEM).size(), kFullWriteBlocks);
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_DONE)});
@@ -82,7 +82,7 @@ TEST_F(WriteTest, RangesWithoutAReadCentralWriteEverything)
     Context().ClearFlags(WRITE_ALL);
     Context().SetFlags(WRITE_RANGES);
     ASSERT_FALSE(manager.HasReadImage());
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     EXPECT_EQ(Sent(CMD_WRITE_MEM).size(), kFullWriteBlocks);
 }
 
@@ -91,7 +91,7 @@ TEST_F(WriteTest, RangesAfterReadingTheSameRevisionWriteOnlyTheFastRanges)
     ReadCentral();
     Context().ClearFlags(WRITE_ALL);
     Context().SetFlags(WRITE_RANGES);
-    ASSERT_EQ(Run(), 1);
+    ASSERT_EQ(Run(), kOk);
     std::size_t blocks = 4;
     uint32_t start = 0;
     uint32_t count = 0;
@@ -104,7 +104,7 @@ TEST_F(WriteTest, RangesAfterReadingTheSameRevisionWriteOnlyTheFastRanges)
 TEST_F(WriteTest, NothingChosenIsRefusedWithoutTraffic)
 {
     Context().ClearFlags(WRITE_ALL | WRITE_RANGES);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PlainEvent("Keine Daten für Update ausgewählt"),
                                                   PostEvent(MSG_JOB_FAILED)}));
     EXPECT_TRUE(SentAll().empty());
@@ -113,7 +113,7 @@ TEST_F(WriteTest, NothingChosenIsRefusedWithoutTraffic)
 TEST_F(WriteTest, ImageOfAnotherRevisionIsRefusedWithoutTraffic)
 {
     manager.DeleteCurrentImage();
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(),
               (std::vector<std::string>{
                   PlainEvent("Zu schreibende Version ungültig.\n\n Bitte dokumentieren Sie ihre letzten Schritte und "
@@ -150,7 +150,7 @@ TEST_P(WriteWrongAnswerTest, EndsWithTwoBoxesAndTwoFailures)
             return Frame(CMD_BEGIN_OK, {});
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED),
                                                   ErrorEvent("Fehler bei Kommunikation.\n\nCode: 28"),
                                                   PostEvent(MSG_JOB_FAILED), ErrorEvent(c.jobBox)}));
@@ -174,7 +174,7 @@ TEST_F(WriteTest, SilentCentralAfterTheBeginGivesCodes27And98)
             return Bytes{};
         return std::nullopt;
     });
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED),
                                                   ErrorEvent("Fehler bei Datenübertragung.\n\nCode: 27"),
                                                   PostEvent(MSG_JOB_FAILED),
@@ -201,7 +201,7 @@ TEST_P(WriteExchangeFaultTest, FailsWithItsCodeAfterItsAttempts)
         ++seen;
         return c.silent ? Bytes{} : Frame(CMD_PROBE, {});
     });
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED), ErrorEvent(c.box)}));
     EXPECT_EQ(static_cast<std::size_t>(seen), c.attempts);
 }
@@ -240,7 +240,7 @@ TEST_F(WriteTest, ImageThatCannotGiveItsBytesIsNeverSentAsZeros)
 TEST_F(WriteTest, CancelDuringTheWriteEndsQuicklyAndSilently)
 {
     CancelAt(3000ms);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_LE(clock.Now() - CancelledAt(), 60ms);
     EXPECT_FALSE(Context().IsSet(BUSY_WRITE));
@@ -254,7 +254,7 @@ TEST_F(WriteTest, CancelDuringBlockRetriesEndsQuickly)
         return std::nullopt;
     });
     CancelAt(2000ms);
-    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Run(), kFailed);
     EXPECT_TRUE(Events().empty());
     EXPECT_LE(clock.Now() - CancelledAt(), 60ms);
 }

@@ -48,7 +48,7 @@ TEST_F(ListenThreadTest, SearchesQuietlyUntilTheCentralAnswers)
 {
     CentralAfter(3);
     CancelOn(MSG_LINK_FOUND);
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     EXPECT_EQ(target.Messages(), (std::vector<uint32_t>{MSG_LINK_SEARCHING, MSG_LINK_FOUND, MSG_LINK_STOPPED}));
     EXPECT_TRUE(target.ParametersWereZero());
     EXPECT_TRUE(sink.Messages().empty());
@@ -65,7 +65,7 @@ TEST_F(ListenThreadTest, PortErrorEndsTheThreadForARestartWithThePortClosed)
         if (posted == MSG_LINK_FOUND)
             line->HangUp();
     });
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     EXPECT_EQ(target.Messages(), (std::vector<uint32_t>{MSG_LINK_SEARCHING, MSG_LINK_FOUND, MSG_LINK_RESTART}));
     EXPECT_FALSE(Context().HasPort());
     EXPECT_EQ(line->Closes(), 1);
@@ -78,7 +78,7 @@ TEST_F(ListenThreadTest, CancelWhileSearchingStopsWithoutFound)
         if (pass == 2)
             Context().SetFlags(CANCEL);
     });
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     EXPECT_EQ(target.Messages(), (std::vector<uint32_t>{MSG_LINK_SEARCHING, MSG_LINK_STOPPED}));
     EXPECT_TRUE(Context().IsSet(LISTENER_STOPPED));
 }
@@ -101,7 +101,7 @@ TEST_P(ListenThreadStopTest, BusyJobDelaysTheStopByFiveSeconds)
             Context().SetFlags(CANCEL);
         }
     });
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     EXPECT_EQ(TimeOf(MSG_LINK_STOPPED) - cancelled, GetParam().delay);
 }
 
@@ -117,7 +117,7 @@ class ListenThreadRefusalTest : public ListenThreadTest, public ::testing::WithP
 TEST_P(ListenThreadRefusalTest, StartingAgainHasNoEffect)
 {
     Context().SetFlags(GetParam());
-    EXPECT_EQ(ListenThread(Context()), 0);
+    EXPECT_EQ(ListenThread(Context()), kFailed);
     EXPECT_TRUE(target.Messages().empty());
     EXPECT_TRUE(driver->Calls().empty());
     EXPECT_EQ(Context().Flags(), GetParam());
@@ -145,7 +145,7 @@ TEST_F(ListenThreadTest, QueuesHundredFramesAndDropsTheRest)
         if (armed && line->Pending() == 0)
             Context().SetFlags(CANCEL);
     });
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     EXPECT_EQ(target.Count(MSG_FRAMES_QUEUED), 100);
     LinkPacket packet;
     for (int i = 0; i < 100; ++i) {
@@ -182,7 +182,7 @@ TEST_F(ListenThreadTest, RunningJobKeepsTheListenerOffThePortAndCancelReachesItB
         while (!listenerDone) // the job goes on; the listener must end all the same
             std::this_thread::yield();
     });
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     listenerDone = true;
     job.join();
     EXPECT_EQ(readsDuringJob.load(), 0);

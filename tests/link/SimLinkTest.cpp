@@ -148,7 +148,7 @@ TEST_F(SimLinkTest, ListenThreadQueuesTheCentralsOwnFramesUntilHangUp)
     for (int i = 0; i < 5; ++i)
         central.SendUnsolicited(LinkPacket::Make(CMD_KEY, {static_cast<uint8_t>(i)}), Milliseconds(1000 + 300 * i));
     central.HangUpBetween(3000ms, std::nullopt);
-    EXPECT_EQ(ListenThread(Context()), 1);
+    EXPECT_EQ(ListenThread(Context()), kOk);
     EXPECT_EQ(target.Messages(), (std::vector<uint32_t>{MSG_LINK_SEARCHING, MSG_LINK_FOUND, MSG_FRAMES_QUEUED,
                                                         MSG_FRAMES_QUEUED, MSG_FRAMES_QUEUED, MSG_FRAMES_QUEUED,
                                                         MSG_FRAMES_QUEUED, MSG_LINK_RESTART}));

@@ -1,0 +1,212 @@
+#include "PageScreen.h"
+
+#include "CMyButton.h"
+#include "CMyStatic.h"
+#include "ControlPools.h"
+#include "DisplayText.h"
+#include "LinkFlags.h"
+#include "MessageTexts.h"
+#include "ScreenHost.h"
+#include "ScreenInfo.h"
+#include "ScreenMessages.h"
+#include "ScreenRegistry.h"
+#include "StateBits.h"
+#include "Status.h"
+
+namespace quillon {
+
+PageScreen::PageScreen(ScreenHost* host, int number) : CScreen(host)
+{
+    if (const ScreenInfo* info = FindScreenInfo(number))
+        UseRow(*info);
+    else
+        LoadDescription(number, 0);
+    if (dialog != nullptr) {
+        context = dialog->Link();
+        memory = dialog->Memory();
+    }
+}
+
+int PageScreen::ClaimControls()
+{
+    bool claimed = false;
+    if (!BeginClaim(claimed) || context == nullptr || memory == nullptr)
+        return kFailed;
+    if (claimed)
+        return kOk;
+    claimsComplete = true;
+    const std::vector<QWidget*> tabStops = ClaimScreenControls();
+    if (!claimsComplete)
+        return kFailed;
+    FinishClaim(tabStops);
+    return kOk;
+}
+
+int PageScreen::Create()
+{
+    if (Failed(ClaimControls()))
+        return kFailed;
+    FillTexts();
+    UpdateContents();
+    ShowHeadings();
+    Layout();
+    MarkCurrentTab();
+    return kOk;
+}
+
+CMyButton* PageScreen::ClaimButton(int object)
+{
+    CMyButton* button = dialog->Pools().buttonsB.Claim();
+    NoteClaim(button);
+    if (button == nullptr)
+        return nullptr;
+    // A missing bitmap leaves the button plain; the page still works.
+    static_cast<void>(SetButtonBitmaps(*button, object));
+    button->setToolTip(FromCp1252(description.GetTooltip(object)));
+    return button;
+}
+
+CMyStatic* PageScreen::ClaimLine()
+{
+    CMyStatic* line = dialog->Pools().texts.Claim();
+    NoteClaim(line);
+    return line;
+}
+
+void PageScreen::SetLine(CMyStatic* line, const std::string& text)
+{
+    if (line != nullptr)
+        line->SetText(FromCp1252(text));
+}
+
+void PageScreen::ShowHeadings()
+{
+    for (int which = 0; which < 2; ++which) {
+        if (CMyStatic* heading = dialog->Heading(which)) {
+            heading->SetText(FromCp1252(description.GetHeading(which)));
+            heading->show();
+        }
+    }
+}
+
+uint32_t PageScreen::State() const
+{
+    return dialog != nullptr ? dialog->StateFlags() : 0;
+}
+
+bool PageScreen::Connected() const
+{
+    return HasState(kStateLinkReady);
+}
+
+bool PageScreen::JobRunning() const
+{
+    return context != nullptr && context->IsSet(BUSY_ANY);
+}
+
+void PageScreen::MarkCurrentTab()
+{
+    const int current = row != nullptr ? row->tab : kNoTab;
+    for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i)
+        tab->SetCheck(i == current);
+}
+
+void PageScreen::EnableTabs(bool enable)
+{
+    for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i) {
+        tab->setEnabled(enable);
+        tab->show();
+    }
+}
+
+void PageScreen::Enable(QWidget* control, bool enable)
+{
+    if (control != nullptr)
+        control->setEnabled(enable);
+}
+
+void PageScreen::Show(QWidget* control, bool show)
+{
+    if (control != nullptr)
+        control->setVisible(show);
+}
+
+int PageScreen::BackScreen() const
+{
+    return row != nullptr ? row->back : kNoScreen;
+}
+
+int PageScreen::NextScreen() const
+{
+    return row != nullptr ? row->next : kNoScreen;
+}
+
+void PageScreen::GoToScreen(int number)
+{
+    if (number != kNoScreen)
+        dialog->Post(MSG_GOTO_SCREEN, static_cast<uintptr_t>(number), 0);
+}
+
+bool PageScreen::RefuseWhileBusy()
+{
+    if (AwaitingLink())
+        return true;
+    if (!JobRunning())
+        return false;
+    PostStateChanged();
+    Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+    return true;
+}
+
+void PageScreen::AskLink(uint32_t topic, LinkWork work, AnswerHandler then)
+{
+    const uint32_t ticket = dialog->AskLink(screenNumber, topic, std::move(work));
+    if (ticket == 0) {
+        // A host without a link answers at once: nothing could be sent.
+        LinkAnswer none;
+        none.topic = topic;
+        none.asker = screenNumber;
+        then(none);
+        return;
+    }
+    waiting.emplace(ticket, std::move(then));
+    // The page's controls show that it waits.
+    PostStateChanged();
+}
+
+void PageScreen::OnLinkAnswer(const LinkAnswer& answer)
+{
+    const auto found = waiting.find(answer.ticket);
+    if (found == waiting.end())
+        return;
+    const AnswerHandler then = std::move(found->second);
+    waiting.erase(found);
+    then(answer);
+    PostStateChanged();
+}
+
+MessageAnswer PageScreen::Box(int textEntry, int captionEntry, MessageIcon icon, Topmost topmost,
+                              MessageButtons buttons) const
+{
+    return BoxWithText(MessageText(textEntry), captionEntry, icon, topmost, buttons);
+}
+
+MessageAnswer PageScreen::BoxWithText(const std::string& text, int captionEntry, MessageIcon icon,
+                                      Topmost topmost, MessageButtons buttons) const
+{
+    return ShowMessage(text, MessageText(captionEntry), icon, buttons, topmost);
+}
+
+void PageScreen::Report(CMyStatic* line, const std::string& text, int captionEntry, MessageIcon icon,
+                        Topmost topmost) const
+{
+    SetLine(line, text);
+    BoxWithText(text, captionEntry, icon, topmost);
+}
+
+void PageScreen::PostStateChanged()
+{
+    dialog->Post(MSG_STATE_CHANGED, 0, 0);
+}
+
+} // namespace quillon
