@@ -168,33 +168,46 @@ bool ParseRadioCode(std::string_view text, uint8_t (&code)[3])
     return true;
 }
 
-int SendTelegram(LinkContext& context, uint8_t group, uint8_t command, int mode, const uint8_t* parameter,
-                 const uint8_t* code, const uint8_t* extension)
+bool ParseRadioCode(std::string_view text, RadioCode& code)
 {
-    uint8_t radioCode[3] = {};
-    if (code != nullptr)
-        std::copy_n(code, 3, radioCode);
-    else if (!ParseRadioCode(context.sensorCode, radioCode))
-        return kLinkNoSensorCode;
+    uint8_t bytes[3] = {};
+    if (!ParseRadioCode(text, bytes))
+        return false;
+    std::copy_n(bytes, 3, code.begin());
+    return true;
+}
 
-    LinkPacket packet;
-    packet.command = CMD_TELEGRAM;
-    packet.length = telegram::kLength;
-    packet.data[telegram::kMode] = mode == kTelegramNoAcknowledge ? 0 : 1;
-    std::copy_n(radioCode, 3, packet.data.begin() + telegram::kCode);
-    packet.data[telegram::kParameter] = parameter != nullptr ? *parameter : 0;
-    packet.data[telegram::kGroup] = group;
-    packet.data[telegram::kCommand] = command;
-    if (extension != nullptr)
-        std::copy_n(extension, telegram::kExtensionLength, packet.data.begin() + telegram::kExtension);
+int SendTelegram(LinkContext& context, const TelegramRequest& request)
+{
+    RadioCode code{};
+    if (request.code)
+        code = *request.code;
+    else if (!ParseRadioCode(context.sensorCode, code))
+        return kLinkNoSensorCode;
+    LinkPacket packet = TelegramPacket(request, code);
 
     // Held from the send to the device's answer, so the listen thread cannot take that answer.
     std::lock_guard lock(context.locks.port);
     if (const int status = TransactRetry(context, packet, CMD_ACK); Failed(status))
         return status;
-    if (mode == kTelegramAwaitDevice)
-        return WaitForFrame(context, packet, 2, group, command);
+    if (request.mode == kTelegramAwaitDevice)
+        return WaitForFrame(context, packet, 2, request.group, request.command);
     return kOk;
+}
+
+int SendTelegram(LinkContext& context, uint8_t group, uint8_t command, int mode, const uint8_t* parameter,
+                 const uint8_t* code, const uint8_t* extension)
+{
+    TelegramRequest request;
+    request.group = group;
+    request.command = command;
+    request.mode = mode;
+    request.parameter = parameter != nullptr ? *parameter : 0;
+    if (code != nullptr)
+        request.code = RadioCode{code[0], code[1], code[2]};
+    if (extension != nullptr)
+        std::copy_n(extension, request.extension.size(), request.extension.begin());
+    return SendTelegram(context, request);
 }
 
 } // namespace quillon

@@ -3,6 +3,7 @@
 #include "LinkContext.h"
 #include "LinkPacket.h"
 #include "Status.h"
+#include "Telegrams.h"
 
 #include <chrono>
 #include <cstdint>
@@ -57,17 +58,17 @@ inline constexpr int kLinkNothingArrived = -11;
 // The caller's packet changes only on success.
 [[nodiscard]] int TransactRetry(LinkContext& context, LinkPacket& packet, uint8_t expected);
 
-// How SendTelegram waits: mode 0 also needs the addressed device's acknowledgement.
-inline constexpr int kTelegramAwaitDevice = 0;
-inline constexpr int kTelegramNoAcknowledge = 1;
-
-// Sends a radio telegram through the central. Null pointers: parameter 0, the context's sensor
-// code as radio code, extension bytes 0. Holds the port lock until the end.
+// Sends a radio telegram through the central; without a code, to the context's sensor. Holds
+// the port lock until the end.
+[[nodiscard]] int SendTelegram(LinkContext& context, const TelegramRequest& request);
+// The same with the fields apart. Null pointers: parameter 0, the context's sensor code as radio
+// code, extension bytes 0.
 [[nodiscard]] int SendTelegram(LinkContext& context, uint8_t group, uint8_t command, int mode,
                                const uint8_t* parameter, const uint8_t* code, const uint8_t* extension);
 
 // The three bytes of a radio code written as hexadecimal pairs ("12 AB 3C"); false when the text
 // does not hold exactly three pairs.
 [[nodiscard]] bool ParseRadioCode(std::string_view text, uint8_t (&code)[3]);
+[[nodiscard]] bool ParseRadioCode(std::string_view text, RadioCode& code);
 
 } // namespace quillon

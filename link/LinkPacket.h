@@ -63,6 +63,13 @@ inline constexpr std::size_t kCommand = 6;
 inline constexpr std::size_t kExtension = 7;  // 10 bytes
 inline constexpr std::size_t kExtensionLength = 10;
 inline constexpr uint8_t kSensorMemoryGroup = 0x18;
+inline constexpr uint8_t kTeachGroup = 6;
+inline constexpr uint8_t kDeviceStatusGroup = 0x0F;
+inline constexpr uint8_t kSensorClockGroup = 0x10;
+inline constexpr uint8_t kSensorStatusGroup = 0x13;
+inline constexpr uint8_t kStatusRequest = 0x40; // command of a status request in its group
+inline constexpr uint8_t kSetClock = 0x80;
+inline constexpr uint8_t kReplyBit = 0x20;      // set in the command of a device's status answer
 } // namespace telegram
 
 } // namespace quillon

@@ -28,19 +28,17 @@ struct Transfer {
     uint32_t length;
 };
 
+// Byte 0 of a sensor memory telegram is 1 when the sensor is to acknowledge it.
 LinkPacket Telegram(uint8_t mode, const uint8_t* code, uint8_t k, uint8_t command, uint32_t address)
 {
-    LinkPacket packet;
-    packet.command = CMD_TELEGRAM;
-    packet.length = telegram::kLength;
-    packet.data[telegram::kMode] = mode;
-    std::copy_n(code, 3, packet.data.begin() + telegram::kCode);
-    packet.data[telegram::kParameter] = k;
-    packet.data[telegram::kGroup] = telegram::kSensorMemoryGroup;
-    packet.data[telegram::kCommand] = command;
-    packet.data[7] = static_cast<uint8_t>((address >> 8) & 0xFF);
-    packet.data[8] = static_cast<uint8_t>(address & 0xFF);
-    return packet;
+    TelegramRequest request;
+    request.group = telegram::kSensorMemoryGroup;
+    request.command = command;
+    request.mode = mode == 1 ? kTelegramAwaitDevice : kTelegramNoAcknowledge;
+    request.parameter = k;
+    request.extension[0] = static_cast<uint8_t>((address >> 8) & 0xFF);
+    request.extension[1] = static_cast<uint8_t>(address & 0xFF);
+    return TelegramPacket(request, RadioCode{code[0], code[1], code[2]});
 }
 
 bool FromSensor(const LinkPacket& reply, const uint8_t* code)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "WeekProgram.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The two time blocks of a device slot (B and A): 16 bytes each, the time of row 6 first, then
+// rows 0..5, the day mask (bit k = row k) and the day mode 1..4.
+namespace quillon {
+
+class CSpeicherManager;
+
+// The `which` of GetTimeBlock / SetTimeBlock.
+enum class TimeBlockKind : int { A = 0, B = 1 };
+
+inline constexpr std::size_t kTimeBlockSize = 16;
+using TimeBlockBytes = std::array<uint8_t, kTimeBlockSize>;
+
+// Modes 1 = all seven rows, 2 = rows 0..4, 3 = rows 5 and 6, 4 = the rows of the day mask.
+extern const WeekLayout kDeviceWeek;
+
+// The option a written time carries unless the user may choose it.
+[[nodiscard]] constexpr uint8_t DefaultTimeOption(TimeBlockKind kind) { return kind == TimeBlockKind::B ? 14 : 15; }
+
+[[nodiscard]] WeekProgram DecodeTimeBlock(const TimeBlockBytes& block);
+[[nodiscard]] TimeBlockBytes EncodeTimeBlock(const WeekProgram& program);
+
+// Through the current image; failure when the slot's block cannot be read or written.
+[[nodiscard]] int LoadDeviceWeek(const CSpeicherManager& manager, int slot, TimeBlockKind kind, WeekProgram& program);
+[[nodiscard]] int StoreDeviceWeek(CSpeicherManager& manager, int slot, TimeBlockKind kind, const WeekProgram& program);
+
+} // namespace quillon
