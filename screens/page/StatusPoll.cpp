@@ -1,0 +1,73 @@
+#include "StatusPoll.h"
+
+#include "LinkExchange.h"
+#include "LinkFlags.h"
+#include "ScreenHost.h"
+#include "Status.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr uint32_t kTopicStatusRequest = 50;
+
+} // namespace
+
+StatusPoll::StatusPoll(ScreenHost& host, Ask ask) : host(host), ask(std::move(ask)) {}
+
+StatusPoll::~StatusPoll()
+{
+    host.KillTimer(kStatusTimer);
+}
+
+void StatusPoll::Watch(const TelegramRequest& request, Accepts accepts)
+{
+    target = Target{request, std::move(accepts)};
+    host.SetTimer(kStatusTimer, kStatusPeriodMs);
+    RequestNow();
+}
+
+void StatusPoll::Stop()
+{
+    target.reset();
+    host.KillTimer(kStatusTimer);
+}
+
+void StatusPoll::RequestNow()
+{
+    if (!target || requestOut)
+        return;
+    // A job owns the link; the next tick tries again.
+    const LinkContext* context = host.Link();
+    if (context == nullptr || context->IsSet(BUSY_ANY))
+        return;
+    requestOut = true;
+    const TelegramRequest request = target->request;
+    ask(
+        kTopicStatusRequest,
+        [request](LinkContext& link, LinkPacket&) { return SendTelegram(link, request); },
+        [this](const LinkAnswer& answer) {
+            requestOut = false;
+            if (Failed(answer.status) && onNoAnswer)
+                onNoAnswer(answer.status);
+        });
+}
+
+bool StatusPoll::OnTimer(int timerId)
+{
+    if (timerId != kStatusTimer)
+        return false;
+    RequestNow();
+    return true;
+}
+
+bool StatusPoll::OnFrame(const LinkPacket& frame)
+{
+    if (!target || !target->accepts(frame))
+        return false;
+    if (onStatus)
+        onStatus(StatusPayloadOf(frame), frame);
+    return true;
+}
+
+} // namespace quillon
