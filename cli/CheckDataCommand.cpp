@@ -7,6 +7,7 @@
 #include "Paths.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace quillon::cli {
 namespace {
@@ -32,7 +33,11 @@ std::string ProgramFolderFor(const Arguments& arguments)
 {
     if (arguments.empty())
         return GetFolder(FolderKind::Program);
-    const std::string folder = NormalizePath(FromNativePath(arguments[0]));
+    // "." and other relative names have no parent in their text: they are made absolute first.
+    std::string native = std::filesystem::absolute(arguments[0]).lexically_normal().string();
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    const std::string folder = NormalizePath(FromNativePath(native));
     if (FileExists(JoinPath(folder, "Load.cfg"))) {
         const std::size_t slash = folder.rfind('\\');
         return slash == std::string::npos ? std::string() : folder.substr(0, slash == 0 ? 1 : slash);

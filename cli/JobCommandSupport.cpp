@@ -1,7 +1,10 @@
 #include "JobCommandSupport.h"
 
+#include "AtomicFile.h"
 #include "ConsoleMessageSink.h"
 #include "Folders.h"
+#include "Paths.h"
+#include "PortDiagnosis.h"
 #include "Status.h"
 #include "TerminalProgress.h"
 
@@ -26,6 +29,11 @@ extern "C" void OnInterrupt(int)
     interrupted = true;
 }
 
+constexpr int kProbeAttempts = 3;
+constexpr auto kProbePause = std::chrono::milliseconds(200);
+// The read job's box when the central does not take the restart; its data is complete all the same.
+constexpr std::string_view kRestartFailedBox = "LCode: 41";
+
 // The job's boxes on stderr, each on a line of its own below the progress bar.
 class BarAwareSink : public MessageSink {
 public:
@@ -33,12 +41,16 @@ public:
     MessageAnswer Show(const Message& message) override
     {
         bar_.Finish();
+        if (message.text.find(kRestartFailedBox) != std::string::npos)
+            restartFailed_ = true;
         return console_.Show(message);
     }
+    [[nodiscard]] bool RestartFailed() const { return restartFailed_; }
 
 private:
     TerminalProgress& bar_;
     ConsoleMessageSink console_;
+    bool restartFailed_ = false;
 };
 
 } // namespace
@@ -82,6 +94,26 @@ bool TakeFlag(Arguments& arguments, const std::string& name)
     return true;
 }
 
+bool CheckOutputFile(const std::string& nativePath)
+{
+    const char* why = nullptr;
+    switch (CheckReplaceable(FromNativePath(nativePath))) {
+    case Replaceable::Yes:
+        return true;
+    case Replaceable::NoFolder:
+        why = "its folder does not exist";
+        break;
+    case Replaceable::NotAFile:
+        why = "it is not a regular file";
+        break;
+    case Replaceable::Protected:
+        why = "it is write-protected";
+        break;
+    }
+    std::fprintf(stderr, "quillon-cli: \"%s\" cannot be saved: %s\n", nativePath.c_str(), why);
+    return false;
+}
+
 bool LoadShippedData(CSpeicherManager& manager)
 {
     if (Failed(manager.LoadAtStartup(GetFolder(FolderKind::Program)))) {
@@ -105,17 +137,19 @@ CliLink::~CliLink() = default;
 
 bool CliLink::Connect(const std::string& port)
 {
-    if (!port.empty()) {
-        if (Succeeded(link_.OpenPort(queue_.get(), port))) {
+    for (int attempt = 1; attempt <= kProbeAttempts; ++attempt) {
+        if (port.empty() ? Succeeded(link_.FindAdapter()) : Succeeded(link_.OpenPort(queue_.get(), port))) {
             link_.Context().SetFlags(PORT_OPEN);
             return true;
         }
-        std::fprintf(stderr, "quillon-cli: no central answers on %s\n", port.c_str());
-        return false;
+        if (interrupted || attempt == kProbeAttempts)
+            break;
+        std::this_thread::sleep_for(kProbePause);
     }
-    if (Succeeded(link_.FindAdapter()))
-        return true;
-    std::fprintf(stderr, "quillon-cli: no central found (adapters and QUILLON_PORTS)\n");
+    if (!port.empty())
+        std::fprintf(stderr, "quillon-cli: %s\n", WhyNoCentralOn(port, kProbeAttempts).c_str());
+    else
+        std::fprintf(stderr, "quillon-cli: no central found (adapters and QUILLON_PORTS, %d passes)\n", kProbeAttempts);
     return false;
 }
 
@@ -123,6 +157,8 @@ bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressSc
                      const std::function<int(LinkContext&)>& job)
 {
     LinkContext& context = link_.Context();
+    context.lastFailure = ExchangeFailure{};
+    restartFailed_ = false;
     context.jobKind = kind;
     context.jobMask = mask;
     TerminalProgress bar(title, scale == ProgressScale::Address ? 0x10000 : 100);
@@ -147,7 +183,13 @@ bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressSc
         std::fprintf(stderr, "quillon-cli: interrupted\n");
         return false;
     }
-    return Succeeded(result);
+    if (Failed(result)) {
+        const std::string detail = DescribeExchangeFailure(context.lastFailure, context.retryCounter.load());
+        std::fprintf(stderr, "quillon-cli: %s failed%s%s\n", title, detail.empty() ? "" : ": ", detail.c_str());
+        return false;
+    }
+    restartFailed_ = sink.RestartFailed();
+    return true;
 }
 
 std::string BackupPathFor(const std::string& nativePath)

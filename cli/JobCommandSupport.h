@@ -19,6 +19,10 @@ namespace quillon::cli {
 // Takes a flag out of the arguments; true when it was there.
 [[nodiscard]] bool TakeFlag(Arguments& arguments, const std::string& name);
 
+// Whether a file can be saved at the path (its folder exists; an existing file is a regular file
+// that is not write-protected); prints why not. Checked before a transfer spends its time.
+[[nodiscard]] bool CheckOutputFile(const std::string& nativePath);
+
 // Loads the data folder beside the program, as the program does at start-up; prints why it failed.
 [[nodiscard]] bool LoadShippedData(CSpeicherManager& manager);
 
@@ -34,20 +38,27 @@ public:
     CliLink(const CliLink&) = delete;
     CliLink& operator=(const CliLink&) = delete;
 
-    // Prints why when no central answers.
+    // Probes a few times, as one answer may be lost; prints why when no central answers.
     [[nodiscard]] bool Connect(const std::string& port);
     [[nodiscard]] LinkContext& Context() { return link_.Context(); }
 
     // Runs the job on its own thread with the given job kind and mask, shows its progress on the
-    // terminal and returns true when the job reported success.
+    // terminal and returns true when the job reported success. A failed job's boxes are followed
+    // by a line saying what happened on the link.
     [[nodiscard]] bool RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressScale scale,
                               const std::function<int(LinkContext&)>& job);
+    // The last job succeeded, but the central did not take the restart that ends it.
+    [[nodiscard]] bool RestartFailed() const { return restartFailed_; }
 
 private:
     class Queue;
+    bool restartFailed_ = false;
     std::unique_ptr<Queue> queue_;
     CDeviceLink link_;
 };
+
+// Exit status of a read whose data is saved while the central did not take the restart.
+inline constexpr int kExitRestartFailed = 3;
 
 // The file's folder and name with "-backup-YYYYMMDD-HHMMSS" before the extension.
 [[nodiscard]] std::string BackupPathFor(const std::string& nativePath);

@@ -1,15 +1,14 @@
 #include "CliCommands.h"
 
+#include "CentralBackup.h"
 #include "JobCommandSupport.h"
-#include "LinkJobs.h"
-#include "Paths.h"
-#include "Status.h"
 
 #include <cstdio>
 
 namespace quillon::cli {
 
-// Reads the central as the load screen does and saves the ported image.
+// Reads the central's whole memory and saves it as the central holds it: a backup that writes back
+// byte for byte. The program edits a central of another revision only ported to its own.
 int Read(const Arguments& arguments)
 {
     Arguments rest = arguments;
@@ -20,21 +19,27 @@ int Read(const Arguments& arguments)
         std::fprintf(stderr, "usage: quillon-cli read [--port PATH] -o OUT.hex\n");
         return 2;
     }
+    if (!CheckOutputFile(*out))
+        return 1;
     CSpeicherManager manager;
     if (!LoadShippedData(manager))
         return 1;
     CliLink link;
     if (!link.Connect(port))
         return 1;
-    if (!link.RunJob("read", JOB_READ, JOB_READ, ProgressScale::Address,
-                     [&manager](LinkContext& context) { return ReadAllThread(context, manager); }))
+    const BackupResult result = ReadCentralInto(link, manager, "read", *out);
+    if (result == BackupResult::Failed)
         return 1;
-    if (Failed(manager.SaveHex(FromNativePath(*out), nullptr))) {
-        std::fprintf(stderr, "quillon-cli: \"%s\" could not be written\n", out->c_str());
-        return 1;
+    const int revision = manager.GetImageVersion(true);
+    std::printf("read revision %d, saved as the central holds it: %s\n", revision, out->c_str());
+    if (revision != CSpeicherManager::kProgramRevision)
+        std::printf("note: the program edits this configuration ported to revision %d (quillon-cli port %s EDIT.hex)\n",
+                    CSpeicherManager::kProgramRevision, out->c_str());
+    if (result == BackupResult::SavedRestartFailed) {
+        std::fprintf(stderr, "quillon-cli: warning: the data is saved, but the central did not restart; "
+                             "switch it off and on again\n");
+        return kExitRestartFailed;
     }
-    std::printf("read revision %d, saved as revision %d: %s\n", manager.GetImageVersion(true),
-                manager.GetImageVersion(false), out->c_str());
     return 0;
 }
 

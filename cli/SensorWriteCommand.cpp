@@ -9,6 +9,11 @@
 #include <cstdio>
 
 namespace quillon::cli {
+namespace {
+
+constexpr int kSensorRevision = 1; // the one sensor design the program knows
+
+} // namespace
 
 int SensorWrite(const Arguments& arguments)
 {
@@ -25,6 +30,12 @@ int SensorWrite(const Arguments& arguments)
     CSpeicherManager manager;
     if (Failed(LoadImageFile(manager, rest[0], ImageKind::Sensor)))
         return 1;
+    // The same checks as the sensor load screen's file button, before anything goes on the air.
+    if (manager.GetSensorVersion() != kSensorRevision || Failed(manager.CheckSensorImage())) {
+        std::fprintf(stderr, "quillon-cli: \"%s\" is no sensor image of revision %d (own code or revision wrong)\n",
+                     rest[0].c_str(), kSensorRevision);
+        return 1;
+    }
     CliLink link;
     if (!link.Connect(port))
         return 1;

@@ -18,12 +18,13 @@ constexpr Command kCommands[] = {
     {"dump", "FILE", "readable listing of the settings, devices, times, groups and names of an image file",
      &Dump},
     {"read", "[--port PATH] -o OUT.hex",
-     "read the central unit (--port: that terminal, else the adapter as the program finds it) and save it ported "
-     "to revision 14",
+     "read the central unit's whole memory (--port: that terminal, else the adapter as the program finds it) and "
+     "save it as the central holds it; exit 3: saved, but the central did not restart",
      &Read},
-    {"write", "[--port PATH] IN.hex [--all | --ranges] [--no-backup]",
+    {"write", "[--port PATH] IN.hex [--all | --ranges] [--no-backup] [--force]",
      "write a central unit file: the whole image or the fast-read ranges (default); first reads the central into "
-     "IN-backup-DATE-TIME.hex unless --no-backup",
+     "IN-backup-DATE-TIME.hex unless --no-backup; refuses a file without data for every byte it sends unless "
+     "--force",
      &Write},
     {"firmware", "[--port PATH] FILE.hex", "update the central unit's program from an Intel-HEX file", &Firmware},
     {"sensor-read", "[--port PATH] --sensor \"69 0A 1B\" [--uwscmd] -o OUT.uwshex",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "ExchangeFailure.h"
 #include "FrameTrace.h"
 #include "LinkFlags.h"
 #include "LinkLocks.h"
@@ -64,6 +65,7 @@ public:
     std::string firmwareFile;
     std::string dataFolder;
     std::atomic<uint32_t> progress{0};
+    ExchangeFailure lastFailure; // written by the exchanges under the port lock
 
 private:
     std::atomic<uint32_t> flags_{0};

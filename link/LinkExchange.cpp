@@ -1,10 +1,13 @@
 #include "LinkExchange.h"
 
+#include "CDeviceLink.h"
+#include "LinkMessages.h"
 #include "Status.h"
 #include "TextHelpers.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 
@@ -35,9 +38,8 @@ bool Matches(const LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6)
     return packet.data[0] == b0 && packet.data[5] == b5 && packet.data[6] == b6;
 }
 
-} // namespace
-
-int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart frameStart)
+// Receives one frame that must be complete by `deadline`.
+int ReceiveFrameBy(LinkContext& context, LinkPacket& packet, Milliseconds deadline, FrameStart frameStart)
 {
     packet.Clear();
     std::lock_guard lock(context.locks.port);
@@ -46,14 +48,16 @@ int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart frameStart
     std::array<uint8_t, kMaxFrame> frame{};
     std::size_t expected = 2;
     std::size_t received = 0;
-    const Milliseconds start = context.clock.Now();
     std::optional<Milliseconds> lastProgress;
     for (;;) {
         if (context.Cancelled())
             return kLinkCancelled;
+        errno = 0;
         const int n = context.ReadPort(frame.data() + received, expected - received);
-        if (n < 0)
+        if (n < 0) {
+            context.lastFailure.systemError = errno;
             return kLinkPortError;
+        }
         const Milliseconds now = context.clock.Now();
         if (n == 0 && received == 0 && frameStart == FrameStart::AlreadyArriving)
             return kLinkNothingArrived;
@@ -72,7 +76,7 @@ int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart frameStart
         }
         if (lastProgress && now - *lastProgress >= kFrameGap)
             return kLinkTimeout;
-        if (now - start >= kFrameBudget)
+        if (now >= deadline)
             return kLinkTimeout;
         context.clock.Sleep(kPollPause);
     }
@@ -89,9 +93,16 @@ int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart frameStart
     return kOk;
 }
 
-int Transact(LinkContext& context, LinkPacket& packet)
+// Frames the central sends on its own reach the screens as the listen thread would hand them on.
+void HandOn(LinkContext& context, const LinkPacket& frame)
 {
-    std::lock_guard lock(context.locks.port);
+    if (context.link != nullptr && context.link->QueueFrame(frame))
+        context.Post(MSG_FRAMES_QUEUED);
+}
+
+// Runs under the port lock.
+int Exchange(LinkContext& context, LinkPacket& packet, const AnswerFilter& filter)
+{
     if (!context.HasPort())
         return kLinkNoPort;
     if (context.Cancelled())
@@ -101,11 +112,80 @@ int Transact(LinkContext& context, LinkPacket& packet)
     packet.crc = packet.ComputeCrc();
     const std::vector<uint8_t> bytes = packet.Encode();
     context.trace.Record(context.clock.Now(), FrameDirection::Sent, bytes.data(), bytes.size());
-    if (context.WritePort(bytes.data(), bytes.size()) != static_cast<int>(bytes.size()))
+    errno = 0;
+    if (context.WritePort(bytes.data(), bytes.size()) != static_cast<int>(bytes.size())) {
+        context.lastFailure.systemError = errno;
         return kLinkWriteFailed;
+    }
     packet.Clear();
     context.clock.Sleep(kAnswerDelay);
-    return ReceiveFrame(context, packet);
+    const Milliseconds deadline = context.clock.Now() + kFrameBudget;
+    bool sawOther = false;
+    for (;;) {
+        LinkPacket frame;
+        const int status = ReceiveFrameBy(context, frame, deadline, FrameStart::Await);
+        if (Failed(status))
+            return status == kLinkTimeout && sawOther ? kLinkWrongAnswer : status;
+        if (filter.Accepts(frame)) {
+            packet = frame;
+            return kOk;
+        }
+        if (frame.command == CMD_TELEGRAM || frame.command == CMD_KEY)
+            HandOn(context, frame);
+        else
+            sawOther = true; // a late answer to an earlier request, or a garbled command
+        // A flood of complete frames must not stretch the exchange past its limit.
+        if (context.clock.Now() >= deadline)
+            return sawOther ? kLinkWrongAnswer : kLinkTimeout;
+    }
+}
+
+void RecordFailure(LinkContext& context, const LinkPacket& request, int status)
+{
+    ExchangeFailure& failure = context.lastFailure;
+    if (!IsPortFailure(status) && status != kLinkWriteFailed)
+        failure.systemError = 0;
+    failure.command = request.command;
+    failure.status = status;
+    if ((request.command == CMD_READ_MEM || request.command == CMD_WRITE_MEM) && request.length >= 2)
+        failure.address = static_cast<uint16_t>((request.data[0] << 8) | request.data[1]);
+    else
+        failure.address.reset();
+}
+
+} // namespace
+
+int ReceiveFrame(LinkContext& context, LinkPacket& packet, FrameStart frameStart)
+{
+    return ReceiveFrameBy(context, packet, context.clock.Now() + kFrameBudget, frameStart);
+}
+
+bool AnswerFilter::Accepts(const LinkPacket& frame) const
+{
+    if (!command)
+        return frame.command != CMD_TELEGRAM;
+    if (frame.command != *command)
+        return false;
+    if (!address)
+        return true;
+    return frame.length >= 2 && frame.data[0] == (*address >> 8) && frame.data[1] == (*address & 0xFF);
+}
+
+int Transact(LinkContext& context, LinkPacket& packet, const AnswerFilter& filter)
+{
+    std::lock_guard lock(context.locks.port);
+    const LinkPacket request = packet;
+    const int status = Exchange(context, packet, filter);
+    if (Failed(status))
+        RecordFailure(context, request, status);
+    else
+        context.lastFailure = ExchangeFailure{}; // a failure retried away is no longer news
+    return status;
+}
+
+int Transact(LinkContext& context, LinkPacket& packet)
+{
+    return Transact(context, packet, AnswerFilter::Any());
 }
 
 int WaitForFrame(LinkContext& context, LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6)
@@ -138,17 +218,13 @@ int TransactRetry(LinkContext& context, LinkPacket& packet, uint8_t expected)
         if (context.Cancelled())
             return kLinkCancelled;
         LinkPacket attempt = packet;
-        const int status = Transact(context, attempt);
+        const int status = Transact(context, attempt, AnswerFilter::Command(expected));
         if (Succeeded(status)) {
-            if (attempt.command != expected)
-                return kLinkWrongAnswer;
             packet = attempt;
             return kOk;
         }
         // Repeating on a closed port cannot help; the listen thread finds the adapter again.
-        if (status == kLinkNoPort || status == kLinkPortError)
-            return status;
-        if (++context.retryCounter >= kMaxAttempts)
+        if (++context.retryCounter >= kMaxAttempts || IsPortFailure(status))
             return status;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 // The exchanges every job and screen builds on. Each works on the port of the context, reports
 // only a status (0 success, negative failure) and waits only through the context's clock.
@@ -22,6 +23,9 @@ inline constexpr int kLinkWrongAnswer = -8;
 inline constexpr int kLinkNoSensorCode = -9;
 inline constexpr int kLinkBusy = -10; // a job held the job lock longer than a request may wait
 
+// A dead or missing port: repeating the exchange cannot help.
+[[nodiscard]] constexpr bool IsPortFailure(int status) { return status == kLinkNoPort || status == kLinkPortError; }
+
 namespace linktiming {
 using namespace std::chrono_literals;
 inline constexpr Milliseconds kPollPause = 10ms;
@@ -36,8 +40,25 @@ inline constexpr uint32_t kMaxAttempts = 21;      // of TransactRetry
 inline constexpr std::size_t kDrainChunk = 274;   // bytes per read while draining
 inline constexpr int kMaxDrainReads = 8;          // a flood of bytes cannot hold a drain longer
 
-// Sends the packet and receives one answer into it; the answer's command is not examined.
-// Bytes left over from earlier traffic are thrown away first.
+// Which frame is the answer to a request. A frame the central relays from the radio (a telegram)
+// or sends on its own (a key result) is never the answer when a command is named; without one,
+// any frame but a telegram is. A memory answer repeats the request's address in data bytes 0, 1.
+struct AnswerFilter {
+    std::optional<uint8_t> command;
+    std::optional<uint16_t> address;
+
+    [[nodiscard]] static AnswerFilter Any() { return {}; }
+    [[nodiscard]] static AnswerFilter Command(uint8_t command) { return {command, std::nullopt}; }
+    [[nodiscard]] static AnswerFilter Memory(uint8_t command, uint16_t address) { return {command, address}; }
+    [[nodiscard]] bool Accepts(const LinkPacket& frame) const;
+};
+
+// Sends the packet and receives its answer into it. Bytes left over from earlier traffic are
+// thrown away first. Frames that are not the answer do not end the exchange: telegrams and key
+// results go to the link's frame queue, anything else is dropped, and the wait goes on within the
+// exchange's own time limit. kLinkWrongAnswer when only such other frames came in that time.
+[[nodiscard]] int Transact(LinkContext& context, LinkPacket& packet, const AnswerFilter& filter);
+// Any frame but a telegram is the answer; its command is not examined.
 [[nodiscard]] int Transact(LinkContext& context, LinkPacket& packet);
 
 // How long ReceiveFrame waits for a frame's first bytes: the whole frame budget, or only one
@@ -54,8 +75,8 @@ inline constexpr int kLinkNothingArrived = -11;
 // (callers look at CANCEL afterwards); a dead port ends it with failure.
 [[nodiscard]] int WaitForFrame(LinkContext& context, LinkPacket& packet, uint8_t b0, uint8_t b5, uint8_t b6);
 
-// Transact, up to 21 attempts until one gets an answer; that answer must carry `expected`.
-// The caller's packet changes only on success.
+// Transact, up to 21 attempts until one gets the answer carrying `expected`; a wrong frame costs
+// the attempt it came in, a dead port ends the attempts. The caller's packet changes only on success.
 [[nodiscard]] int TransactRetry(LinkContext& context, LinkPacket& packet, uint8_t expected);
 
 // Sends a radio telegram through the central; without a code, to the context's sensor. Holds

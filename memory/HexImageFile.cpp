@@ -62,7 +62,8 @@ void StoreData(const HexRecord& record, HexImageData& image)
     // Cut at the end of memory, as an image's Write does.
     for (uint32_t k = 0; k < record.count && record.address + k < kHexImageSize; ++k) {
         image.bytes[record.address + k] = record.data[k];
-        image.covered[record.address + k] = true;
+        if (k < record.given)
+            image.covered[record.address + k] = true;
     }
 }
 

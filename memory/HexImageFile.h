@@ -27,7 +27,8 @@ using ImageRows = std::function<const uint8_t*(uint32_t address)>;
 [[nodiscard]] int SaveHexImage(std::string_view path, const ImageRows& rows, std::string_view openFailText,
                                Progress* progress);
 
-// What a file's data records put into a zero-filled image, and which addresses they covered.
+// What a file's data records put into a zero-filled image, and which addresses they covered (the
+// zeros that pad a short record to 4 bytes are stored, but cover nothing).
 struct HexImageData {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(kHexImageSize, 0);
     std::vector<bool> covered = std::vector<bool>(kHexImageSize, false);

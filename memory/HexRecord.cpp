@@ -52,6 +52,7 @@ int ParseHexLine(std::string_view line, HexRecord& record)
     record.type = static_cast<uint8_t>(type);
     record.checksum = static_cast<uint8_t>(checksum);
     record.count = static_cast<uint8_t>(count);
+    record.given = record.count;
     if (record.type == kHexData && record.count < kPaddedDataCount)
         record.count = kPaddedDataCount; // the bytes beyond the data are still 0
     return static_cast<uint8_t>(sum + static_cast<unsigned>(checksum)) == 0 ? kOk : kFailed;

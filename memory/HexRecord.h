@@ -24,6 +24,7 @@ struct HexRecord {
     uint8_t checksum = 0;
     uint8_t type = 0;
     uint8_t count = 0; // data bytes, after short data records were padded to 4
+    uint8_t given = 0; // data bytes the line itself holds: the padding is nobody's data
 };
 
 // Parses one cleaned line (the text after the ":", without line ending or comment): count,

@@ -157,7 +157,12 @@ FilePtr OpenFile(std::string_view path, const char* mode)
     std::string binaryMode(mode);
     if (binaryMode.find('b') == std::string::npos)
         binaryMode.push_back('b');
-    const std::string native = binaryMode.front() == 'r' ? ResolveNativePath(path) : NativePathForWriting(path);
+    const bool reading = binaryMode.front() == 'r';
+    const std::string native = reading ? ResolveNativePath(path) : NativePathForWriting(path);
+    // Opening a FIFO waits for a writer, and a device never ends: only regular files are read.
+    struct stat info {};
+    if (reading && (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return nullptr;
     return FilePtr(std::fopen(native.c_str(), binaryMode.c_str()));
 }
 

@@ -36,6 +36,7 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens a file named by a program path; mode as for fopen (always binary on this platform).
+// For reading only a regular file is opened: null for a folder, a FIFO or a device.
 [[nodiscard]] FilePtr OpenFile(std::string_view path, const char* mode);
 
 [[nodiscard]] bool FileExists(std::string_view path);

@@ -44,13 +44,11 @@ Step Exchange(LinkContext& context, JobRun& run, const LinkPacket& request, uint
         if (context.Cancelled())
             return Step::Quiet;
         LinkPacket answer = request;
-        if (Succeeded(Transact(context, answer))) {
-            if (answer.command != expected)
-                return Fail(run, JobErrorBox(answerError));
+        const int status = Transact(context, answer, AnswerFilter::Command(expected));
+        if (Succeeded(status))
             return Step::Ok;
-        }
-        if (++context.retryCounter >= attempts)
-            return Fail(run, JobErrorBox(transferError));
+        if (++context.retryCounter >= attempts || IsPortFailure(status))
+            return Fail(run, JobErrorBox(status == kLinkWrongAnswer ? answerError : transferError));
         if (!JobPause(context, 200ms))
             return Step::Quiet;
     }

@@ -16,7 +16,12 @@ class JobRun;
 // acknowledgement before its data.
 enum class SensorAcknowledge { Off, On };
 
-[[nodiscard]] int ReadAllThread(LinkContext& context, CSpeicherManager& manager);
+// How much of the central a read takes: as its design asks (a central of the program's own revision
+// only in its fast-read ranges), or all of its memory, as a backup needs.
+enum class ReadExtent { AsDesigned, Whole };
+
+[[nodiscard]] int ReadAllThread(LinkContext& context, CSpeicherManager& manager,
+                                ReadExtent extent = ReadExtent::AsDesigned);
 [[nodiscard]] int WriteThread(LinkContext& context, CSpeicherManager& manager);
 [[nodiscard]] int FirmwareThread(LinkContext& context);
 [[nodiscard]] int SensorReadThread(LinkContext& context, CSpeicherManager& manager,

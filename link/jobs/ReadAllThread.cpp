@@ -24,15 +24,13 @@ Step Begin(LinkContext& context, JobRun& run)
         if (context.Cancelled())
             return Step::Quiet;
         LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
-        if (Succeeded(Transact(context, packet))) {
-            if (packet.command != CMD_BEGIN_OK) {
-                run.FailBoxFirst(JobErrorBox("Fehler bei Kommunikation.\n\nCode: 14"));
-                return Step::Failed;
-            }
+        const int status = Transact(context, packet, AnswerFilter::Command(CMD_BEGIN_OK));
+        if (Succeeded(status))
             return Step::Ok;
-        }
-        if (++context.retryCounter > kBeginRetries) {
-            run.FailBoxFirst(JobErrorBox("Fehler bei Datenübertragung.\n\nCode: 13"));
+        if (++context.retryCounter > kBeginRetries || IsPortFailure(status)) {
+            // A central that only ever answers with something else is a fault of the talk, not the line.
+            run.FailBoxFirst(JobErrorBox(status == kLinkWrongAnswer ? "Fehler bei Kommunikation.\n\nCode: 14"
+                                                                   : "Fehler bei Datenübertragung.\n\nCode: 13"));
             return Step::Failed;
         }
         if (!JobPause(context, 200ms))
@@ -41,9 +39,9 @@ Step Begin(LinkContext& context, JobRun& run)
 }
 
 // The rest of the memory, or only the fast-read ranges when the central has the current image's design.
-Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run)
+Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run, ReadExtent extent)
 {
-    if (manager.GetImageVersion(true) != manager.GetImageVersion(false)) {
+    if (extent == ReadExtent::Whole || manager.GetImageVersion(true) != manager.GetImageVersion(false)) {
         if (!ReadRange(kFirstBlock, kRestOfMemory, context, manager, run)) {
             run.FailWith("Fehler bei Datenübertragung.\n\nCode: 79");
             return Step::Failed;
@@ -71,13 +69,14 @@ Step Restart(LinkContext& context, JobRun& run)
         if (context.Cancelled())
             return Step::Quiet;
         LinkPacket packet = LinkPacket::Make(CMD_RESTART);
-        if (Succeeded(Transact(context, packet))) {
+        const int status = Transact(context, packet);
+        if (Succeeded(status)) {
             run.ClearBusyNow();
             if (packet.command == CMD_ACK)
                 context.progress = 0;
             return Step::Ok;
         }
-        if (++context.retryCounter > kRestartRetries) {
+        if (++context.retryCounter > kRestartRetries || IsPortFailure(status)) {
             run.Box(JobInfoBox("Zentrale startet nicht neu\nLCode: 41"));
             run.ClearBusyNow();
             return Step::Ok;
@@ -89,7 +88,7 @@ Step Restart(LinkContext& context, JobRun& run)
 
 } // namespace
 
-int ReadAllThread(LinkContext& context, CSpeicherManager& manager)
+int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent extent)
 {
     if (context.link == nullptr || context.owner == nullptr)
         return kFailed;
@@ -115,7 +114,7 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager)
     }
     if (context.Cancelled())
         return kFailed;
-    if (const Step step = ReadRest(context, manager, run); step != Step::Ok)
+    if (const Step step = ReadRest(context, manager, run, extent); step != Step::Ok)
         return kFailed;
     if (context.Cancelled())
         return kFailed;

@@ -22,12 +22,13 @@ enum class BlockResult { Stored, Retry, Fail };
 BlockResult ReadBlock(uint32_t& address, LinkContext& context, CSpeicherManager& manager, JobRun& run)
 {
     const bool tolerant = (address & 0xFFFF) == kTolerantBlock;
-    LinkPacket packet = LinkPacket::Make(
-        CMD_READ_MEM, {static_cast<uint8_t>((address >> 8) & 0xFF), static_cast<uint8_t>(address & 0xFF), MEM_CONFIG});
-    if (Failed(Transact(context, packet)))
-        return BlockResult::Retry;
-    if (packet.command != CMD_READ_MEM && !tolerant)
-        return BlockResult::Fail;
+    const auto block = static_cast<uint16_t>(address & 0xFFFF);
+    LinkPacket packet = LinkPacket::Make(CMD_READ_MEM, {static_cast<uint8_t>(block >> 8), static_cast<uint8_t>(block & 0xFF), MEM_CONFIG});
+    // Only an answer that repeats this block's address holds this block's bytes: a late answer to an
+    // earlier request must never be stored here. The tolerant block takes whatever answer comes.
+    const AnswerFilter filter = tolerant ? AnswerFilter::Any() : AnswerFilter::Memory(CMD_READ_MEM, block);
+    if (const int status = Transact(context, packet, filter); Failed(status))
+        return IsPortFailure(status) ? BlockResult::Fail : BlockResult::Retry;
     // An answer without memory bytes would never move the address on: count it as a failed
     // exchange, so the block is repeated and, at worst, the range fails.
     if (packet.length <= kAnswerHeader)
@@ -67,8 +68,10 @@ bool ReadRange(uint32_t start, uint32_t length, LinkContext& context, CSpeicherM
             const BlockResult result = ReadBlock(address, context, manager, run);
             if (result == BlockResult::Stored)
                 break;
-            if (result == BlockResult::Fail)
+            if (result == BlockResult::Fail) {
+                ++context.retryCounter; // this attempt counts in the report of the failure
                 return false;
+            }
             if (++context.retryCounter > kMaxRetries) {
                 if ((address & 0xFFFF) == kTolerantBlock)
                     run.Box(JobInfoBox("Letzte Daten nicht erfolgreich gesendet\nLCode: 21"));

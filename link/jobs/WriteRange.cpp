@@ -63,15 +63,12 @@ bool WriteRange(uint32_t start, uint32_t length, LinkContext& context, const CSp
             LinkPacket packet;
             if (!BuildBlock(address, manager, keptAddress, packet))
                 return false;
-            if (Succeeded(Transact(context, packet))) {
-                if (packet.command != CMD_ACK) {
-                    run.FailWith("Fehler bei Kommunikation.\n\nCode: 28");
-                    return false;
-                }
+            const int status = Transact(context, packet, AnswerFilter::Command(CMD_ACK));
+            if (Succeeded(status))
                 break;
-            }
-            if (++context.retryCounter > kMaxRetries) {
-                run.FailWith("Fehler bei Datenübertragung.\n\nCode: 27");
+            if (++context.retryCounter > kMaxRetries || IsPortFailure(status)) {
+                run.FailWith(status == kLinkWrongAnswer ? "Fehler bei Kommunikation.\n\nCode: 28"
+                                                        : "Fehler bei Datenübertragung.\n\nCode: 27");
                 return false;
             }
             (void)JobPause(context, 200ms); // a CANCEL is seen at the top of the loop

@@ -20,7 +20,7 @@ enum class Step { Ok, Quiet, Failed };
 struct Exchange {
     LinkPacket request;
     uint32_t attempts;
-    uint8_t expected;
+    AnswerFilter filter;
     const char* transferError;
     const char* answerError;
 };
@@ -33,15 +33,11 @@ Step Repeat(LinkContext& context, JobRun& run, Exchange& exchange, LinkPacket& a
         if (context.Cancelled())
             return Step::Quiet;
         answer = exchange.request;
-        if (Succeeded(Transact(context, answer))) {
-            if (answer.command != exchange.expected) {
-                run.FailWith(exchange.answerError);
-                return Step::Failed;
-            }
+        const int status = Transact(context, answer, exchange.filter);
+        if (Succeeded(status))
             return Step::Ok;
-        }
-        if (++context.retryCounter >= exchange.attempts) {
-            run.FailWith(exchange.transferError);
+        if (++context.retryCounter >= exchange.attempts || IsPortFailure(status)) {
+            run.FailWith(status == kLinkWrongAnswer ? exchange.answerError : exchange.transferError);
             return Step::Failed;
         }
         if (!JobPause(context, 200ms))
@@ -113,13 +109,14 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager)
     context.progress = 0;
 
     LinkPacket answer;
-    Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, CMD_BEGIN_OK, "Fehler bei Datenübertragung.\n\nCode: 23",
+    Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, AnswerFilter::Command(CMD_BEGIN_OK), "Fehler bei Datenübertragung.\n\nCode: 23",
                    "Fehler bei Kommunikation.\n\nCode: 24"};
     if (Repeat(context, run, begin, answer) != Step::Ok)
         return kFailed;
 
     // The central's own radio address is written back as the central has it.
-    Exchange readAddress{LinkPacket::Make(CMD_READ_MEM, {0x00, 0x10, MEM_CONFIG}), 51, CMD_READ_MEM,
+    Exchange readAddress{LinkPacket::Make(CMD_READ_MEM, {0x00, 0x10, MEM_CONFIG}), 51,
+                         AnswerFilter::Memory(CMD_READ_MEM, 0x0010),
                          "Fehler bei Datenübertragung.\n\nCode: 25", "Fehler bei Kommunikation.\n\nCode: 26"};
     if (Repeat(context, run, readAddress, answer) != Step::Ok)
         return kFailed;
@@ -133,7 +130,7 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager)
 
     // A firmware job that follows ends the transfer itself.
     if ((context.jobMask & JOB_FIRMWARE) == 0) {
-        Exchange restart{LinkPacket::Make(CMD_RESTART), 51, CMD_ACK, "Fehler bei Datenübertragung.\n\nCode: 45a",
+        Exchange restart{LinkPacket::Make(CMD_RESTART), 51, AnswerFilter::Command(CMD_ACK), "Fehler bei Datenübertragung.\n\nCode: 45a",
                          "Fehler bei Kommunikation.\n\nCode: 46"};
         if (Repeat(context, run, restart, answer) != Step::Ok)
             return kFailed;

@@ -6,6 +6,8 @@
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
 #include "FileChoice.h"
+#include "HexCoverage.h"
+#include "MessageSink.h"
 #include "LinkFlags.h"
 #include "LinkMessages.h"
 #include "MessageTexts.h"
@@ -104,6 +106,18 @@ void CScreenDatenladen::OnTemplateButton()
     PostStateChanged();
 }
 
+namespace {
+
+// A file without data for every byte would let the template's bytes pass for the configuration.
+bool CoverageAccepted(const std::string& path)
+{
+    const std::optional<AddressSpan> gap = FirstGapOfFile(path);
+    return !gap || ShowMessage(GapQuestion(*gap), "Warnung...", MessageIcon::Warning, MessageButtons::YesNo,
+                               Topmost::Yes) == MessageAnswer::Yes;
+}
+
+} // namespace
+
 void CScreenDatenladen::OnFileButton()
 {
     SetLine(resultLine, MessageText(kTextPleaseWait));
@@ -114,7 +128,7 @@ void CScreenDatenladen::OnFileButton()
     const bool designLoaded = (manager.flags() & CSpeicherManager::kCentralDesignLoaded) != 0;
     manager.ClearFlags(CSpeicherManager::kCentralDesignLoaded);
     BarProgress progress(progressBar);
-    const bool loaded = !path.empty() && Succeeded(manager.LoadHex(path, &progress));
+    const bool loaded = !path.empty() && CoverageAccepted(path) && Succeeded(manager.LoadHex(path, &progress));
     if (loaded) {
         Box(kTextFileLoaded, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, MessageText(kTextFileLoadedLine));

@@ -91,6 +91,15 @@ void SimFaults::SetPeriodic(FaultKind kind, int every, int value)
     state.every = every < 1 ? 1 : every;
 }
 
+void SimFaults::SetAfter(FaultKind kind, int skip, int value)
+{
+    State& state = states_[static_cast<std::size_t>(kind)];
+    state = State{};
+    state.remaining = kAllFrames;
+    state.value = value;
+    state.skip = skip < 0 ? 0 : skip;
+}
+
 void SimFaults::Clear(FaultKind kind)
 {
     states_[static_cast<std::size_t>(kind)] = State{};
@@ -116,6 +125,10 @@ std::optional<int> SimFaults::Take(FaultKind kind)
     State& state = states_[static_cast<std::size_t>(kind)];
     if (state.remaining == 0)
         return std::nullopt;
+    if (state.skip > 0) {
+        --state.skip;
+        return std::nullopt;
+    }
     if (state.every > 0 && ++state.seen % state.every != 0)
         return std::nullopt;
     if (state.remaining > 0)

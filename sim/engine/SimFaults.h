@@ -40,6 +40,9 @@ public:
     void Set(FaultKind kind, int frames = kAllFrames, int value = 0);
     // Hits every n-th frame from now on (the n-th, the 2n-th, ...).
     void SetPeriodic(FaultKind kind, int every, int value = 0);
+    // Spares the next `skip` frames, then hits every frame for ever: a central that answers one
+    // exchange rightly and then goes wrong.
+    void SetAfter(FaultKind kind, int skip, int value = 0);
     void Apply(const FaultSpec& spec)
     {
         if (spec.every > 0)
@@ -64,6 +67,7 @@ private:
         int value = 0;
         int every = 0; // periodic faults: period, and frames seen so far
         int seen = 0;
+        int skip = 0; // frames still spared
     };
     std::array<State, kFaultKindCount> states_{};
     std::size_t splitPieceBytes_ = 3;

@@ -111,11 +111,11 @@ TEST_P(DeviceLoadFailTest, FailedReadLeavesTheAreaAsItWas)
     }
     const std::size_t blocksBefore = central->CountReceived(CMD_READ_MEM);
     const std::size_t beginsBefore = central->CountReceived(CMD_BEGIN);
-    // The screen's begin is answered; the job's own begin gets a wrong answer.
-    central->Faults().SetPeriodic(FaultKind::WrongCommand, 2);
+    // The screen's begin is answered; every begin of the job gets a wrong answer.
+    central->Faults().SetAfter(FaultKind::WrongCommand, 1);
     Read();
 
-    EXPECT_EQ(central->CountReceived(CMD_BEGIN), beginsBefore + 2); // the job did start
+    EXPECT_EQ(central->CountReceived(CMD_BEGIN), beginsBefore + 1 + 6); // the job did start, and tried six times
     EXPECT_EQ(central->CountReceived(CMD_READ_MEM), blocksBefore);
     const std::vector<Message> shown = boxes.Messages();
     ASSERT_FALSE(shown.empty());

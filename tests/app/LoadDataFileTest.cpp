@@ -299,6 +299,39 @@ void PrintTo(const BeginCase& c, std::ostream* os)
 
 class LoadDataBeginTest : public LoadDataFileTest, public ::testing::WithParamInterface<BeginCase> {};
 
+// A file whose records leave a hole: the load asks first and takes it only on Yes.
+class LoadDataGapTest : public LoadDataFileTest, public ::testing::WithParamInterface<MessageAnswer> {};
+
+TEST_P(LoadDataGapTest, FileWithAHoleIsTakenOnlyWhenTheUserSaysYes)
+{
+    const HexFiles files = MakeFiles();
+    std::vector<std::string> lines = Lines(files.good);
+    // The segment record comes first: line 1 + 0x800 / 16 holds the row at 0x0800.
+    lines.erase(lines.begin() + 1 + 0x800 / 16, lines.begin() + 1 + 0x800 / 16 + 4);
+    folder.Write("hole.hex", Joined(lines.begin(), lines.end()));
+    const std::vector<uint8_t> before = CurrentBytes();
+    Open({}, false);
+    ASSERT_TRUE(GoTo(1));
+    choices->filesToOpen.push_back(ProgramPath("hole.hex"));
+    boxes.Answer(GetParam());
+    Click(Button(kFileButton));
+
+    const std::vector<Message> shown = boxes.Messages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_NE(shown[0].text.find("0x0800..0x083F"), std::string::npos) << shown[0].text;
+    const bool loads = GetParam() == MessageAnswer::Yes;
+    EXPECT_EQ(BoxTexts().back(), Entry(loads ? kTextFileLoaded : kTextLoadFailed));
+    EXPECT_EQ(SpeicherManager().HasReadImage(), loads);
+    if (loads)
+        EXPECT_EQ(SpeicherManager().GetName(0, false), kChangedName);
+    else
+        EXPECT_EQ(CurrentBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LoadDataGapTest, ::testing::Values(MessageAnswer::Yes, MessageAnswer::No),
+                         [](const auto& info) { return std::string(info.param == MessageAnswer::Yes ? "Yes" : "No"); });
+
 // The screen's own begin exchange decides whether a read job starts at all.
 TEST_P(LoadDataBeginTest, NoReadJobWithoutTheBeginAnswer)
 {
@@ -328,8 +361,8 @@ TEST_F(LoadDataFileTest, AFailedReadJobSaysSoInTheResultLine)
 {
     Open();
     ASSERT_TRUE(GoTo(1));
-    // The screen's begin is answered; the job's own begin gets a wrong answer.
-    central->Faults().SetPeriodic(FaultKind::WrongCommand, 2);
+    // The screen's begin is answered; every begin of the job gets a wrong answer.
+    central->Faults().SetAfter(FaultKind::WrongCommand, 1);
     Click(Button(kReadButton));
     ASSERT_TRUE(WaitIdle());
 

@@ -54,6 +54,26 @@ TEST(CheckDataTest, TakesTheProgramFolderOrTheDataFolderItself)
     }
 }
 
+// "." has no parent in its text: inside LoaderDaten it must still name the folder above.
+TEST(CheckDataTest, DotInsideTheDataFolderChecksIt)
+{
+    DataCopy data;
+    data.ReplaceLine("Design/EE710_14.txt", "02 0276", "02 0275");
+    const fs::path before = fs::current_path();
+    fs::current_path(data.Root() / "LoaderDaten");
+    const CliResult broken = RunCli("check-data .");
+    fs::current_path(before);
+    EXPECT_EQ(broken.exitCode, 1) << broken.output;
+    EXPECT_NE(broken.output.find("EE710_14.txt"), std::string::npos) << broken.output;
+
+    DataCopy good;
+    fs::current_path(good.Root() / "LoaderDaten");
+    const CliResult result = RunCli("check-data .");
+    fs::current_path(before);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+}
+
 TEST(CheckDataTest, ABrokenDesignLinePrintsTheMessagesAsTheProgramShowsThem)
 {
     DataCopy data;

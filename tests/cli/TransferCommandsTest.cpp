@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,8 +119,12 @@ TEST(TransferCommandsTest, ReadWriteAndFirmwareReachTheSimulatedCentral)
     ASSERT_EQ(firmwareResult.exitCode, 0) << firmwareResult.output;
 
     ASSERT_EQ(sim.Stop(), 0);
-    // The central now holds the ported image it was read into, its own address included.
-    EXPECT_EQ(Image(memory), Image(read));
+    // The backup keeps revision 3 as the central held it; written back, it is ported to revision 14
+    // as `port` ports it, the central's own address included.
+    const auto ported = folder.Path() / "ported.hex";
+    const CliResult portResult = RunCli("port " + Quoted(read) + " " + Quoted(ported));
+    ASSERT_EQ(portResult.exitCode, 0) << portResult.output;
+    EXPECT_EQ(Image(memory), Image(ported));
     EXPECT_EQ(DataRecords(firmwareLog), sentRecords);
 }
 
@@ -146,6 +154,116 @@ TEST(TransferCommandsTest, SilentCentralMakesTheReadFailWithoutAFile)
     const auto out = folder.Path() / "x.hex";
     const CliResult result = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(out));
     EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A backup holds the central's memory as the central holds it, all five languages included,
+// whatever the line brings: late answers carry another block's address and are never stored.
+struct NoisyReadCase {
+    const char* name;
+    std::vector<std::string> simArguments;
+};
+
+class NoisyReadTest : public ::testing::TestWithParam<NoisyReadCase> {};
+
+TEST_P(NoisyReadTest, SavesTheCentralsWholeMemoryExactly)
+{
+    ScratchFolder folder;
+    const auto memory = folder.Path() / "central.hex";
+    std::vector<std::string> arguments = GetParam().simArguments;
+    arguments.insert(arguments.end(), {"--save-hex", memory.string()});
+    Simulator sim(folder, arguments);
+    ASSERT_TRUE(sim.Started());
+    const auto out = folder.Path() / "backup.hex";
+    const CliResult result = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(out));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_EQ(sim.Stop(), 0);
+    EXPECT_EQ(Image(out), Image(memory));
+    EXPECT_EQ(DataRecords(out).size(), 0x10000u / 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NoisyReadTest,
+    ::testing::Values(NoisyReadCase{"Quiet", {}},
+                      NoisyReadCase{"LateEveryTenth", {"--latency", "25", "--fault", "late:2000%10"}},
+                      NoisyReadCase{"TelegramsAndWrongFrames", {"--unsolicited", "500", "--fault", "wrong-command%50"}},
+                      NoisyReadCase{"FirstProbeUnheard", {"--fault", "silence@1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A write on a busy line leaves nothing half done: the central holds the file's bytes.
+TEST(TransferCommandsTest, WriteOnABusyLineCompletes)
+{
+    ScratchFolder folder;
+    const auto memory = folder.Path() / "central.hex";
+    Simulator sim(folder, {"--unsolicited", "500", "--fault", "wrong-command%50", "--save-hex", memory.string()});
+    ASSERT_TRUE(sim.Started());
+    const std::string port = "--port " + ShellQuote(sim.Link());
+    const auto read = folder.Path() / "read.hex";
+    const CliResult readResult = RunCli("read " + port + " -o " + Quoted(read));
+    ASSERT_EQ(readResult.exitCode, 0) << readResult.output;
+
+    // Other option bytes (0x30, in a fast-read range) and another time of day (0x09, 0x0A).
+    std::string text = ReadWholeFile(read);
+    const Bytes image = Image(read);
+    const std::string row30 = RecordLine(0x0030, 0, Bytes(image.begin() + 0x30, image.begin() + 0x40));
+    Bytes changed30(image.begin() + 0x30, image.begin() + 0x40);
+    changed30[0] ^= 0x5A;
+    changed30[1] ^= 0xA5;
+    const std::size_t at = text.find(row30);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, row30.size(), RecordLine(0x0030, 0, changed30));
+    const auto changed = folder.Write("changed.hex", text);
+
+    const CliResult writeResult = RunCli("write " + port + " " + Quoted(changed) + " --no-backup");
+    ASSERT_EQ(writeResult.exitCode, 0) << writeResult.output;
+    ASSERT_EQ(sim.Stop(), 0);
+    EXPECT_EQ(Image(memory), Image(changed));
+}
+
+// An unplugged adapter ends the transfer at the exchange that saw it, and says so.
+TEST(TransferCommandsTest, HangUpEndsTheReadAtOnceWithThePortsFault)
+{
+    ScratchFolder folder;
+    Simulator sim(folder, {"--hangup-after", "2000"});
+    ASSERT_TRUE(sim.Started());
+    const auto out = folder.Path() / "x.hex";
+    const CliResult result = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(out));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("Code: 79"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("quillon-cli: read failed: read of 0x"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("the port failed"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("(1 attempt)"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A port that does not exist, a port another program holds and a central that does not answer
+// are three different faults.
+TEST(TransferCommandsTest, PortFaultsHaveTheirOwnMessages)
+{
+    ScratchFolder folder;
+    const auto out = folder.Path() / "x.hex";
+    const CliResult missing = RunCli("read --port " + Quoted(folder.Path() / "nothing") + " -o " + Quoted(out));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("there is no port"), std::string::npos) << missing.output;
+
+    {
+        Simulator sim(folder, {});
+        ASSERT_TRUE(sim.Started());
+        const int held = ::open(sim.Link().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const CliResult busy = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(out));
+        ::close(held);
+        EXPECT_EQ(busy.exitCode, 1);
+        EXPECT_NE(busy.output.find("is in use by another program"), std::string::npos) << busy.output;
+    }
+
+    Simulator silent(folder, {"--fault", "silence"});
+    ASSERT_TRUE(silent.Started());
+    const CliResult quiet = RunCli("read --port " + ShellQuote(silent.Link()) + " -o " + Quoted(out));
+    EXPECT_EQ(quiet.exitCode, 1);
+    EXPECT_NE(quiet.output.find("no central answers on"), std::string::npos) << quiet.output;
+    EXPECT_NE(quiet.output.find("3 probes"), std::string::npos) << quiet.output;
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

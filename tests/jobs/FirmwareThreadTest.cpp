@@ -201,10 +201,10 @@ TEST_P(FirmwareExchangeTest, FailsWithItsCode)
 INSTANTIATE_TEST_SUITE_P(
     Exchanges, FirmwareExchangeTest,
     ::testing::Values(FirmwareExchangeCase{"BeginSilent", CMD_BEGIN, true, 6, "Fehler bei Datenübertragung.\n\nCode: 00"},
-                      FirmwareExchangeCase{"BeginWrong", CMD_BEGIN, false, 1, "Fehler bei Kommunikation.\n\nCode: 09"},
+                      FirmwareExchangeCase{"BeginWrong", CMD_BEGIN, false, 6, "Fehler bei Kommunikation.\n\nCode: 09"},
                       FirmwareExchangeCase{"RecordSilent", CMD_WRITE_MEM, true, 51,
                                            "Fehler bei Datenübertragung.\n\nCode: 40"},
-                      FirmwareExchangeCase{"RecordWrong", CMD_WRITE_MEM, false, 1, "Fehler bei Kommunikation.\n\nCode: 01"}),
+                      FirmwareExchangeCase{"RecordWrong", CMD_WRITE_MEM, false, 51, "Fehler bei Kommunikation.\n\nCode: 01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareTest, CancelDuringRecordRetriesEndsQuicklyAndSilently)

@@ -90,13 +90,15 @@ TEST_F(ReadAllTest, RevisionWithoutImageClassFailsTheFirstBlock)
     EXPECT_FALSE(Context().IsSet(BUSY_READ));
 }
 
-TEST_F(ReadAllTest, WrongAnswerToBeginEndsAfterOneExchange)
+// A wrong frame is not the answer: each begin waits out its time, and only a central that
+// never answers rightly ends the job, as a fault of the talk (Code 14), after six attempts.
+TEST_F(ReadAllTest, WrongAnswersToEveryBeginEndTheJobAfterSixAttempts)
 {
     central->SetFault(FaultKind::WrongCommand);
     ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{ErrorEvent("Fehler bei Kommunikation.\n\nCode: 14"),
                                                   PostEvent(MSG_JOB_FAILED)}));
-    EXPECT_EQ(SentAll().size(), 1u);
+    EXPECT_EQ(SentAll().size(), 6u);
 }
 
 TEST_F(ReadAllTest, SilentCentralGetsSixBeginsTwoHundredMillisecondsApart)
@@ -250,8 +252,8 @@ TEST_F(ReadAllTest, TolerantBlockTakesAnAnswerOfAnotherCommand)
     EXPECT_EQ(ImageBytes(manager.readImage(), 0, 0x10000), CentralBytes(0, 0x10000));
 }
 
-// A read block answered with another command fails the range: Code 79 in a full read, 80 in the
-// fast-read ranges.
+// A read block only ever answered with another command fails the range after its 51 attempts:
+// Code 79 in a full read, 80 in the fast-read ranges.
 struct WrongReadCase {
     const char* name;
     int revision;
@@ -260,7 +262,7 @@ struct WrongReadCase {
 
 class ReadWrongAnswerTest : public ReadAllTest, public ::testing::WithParamInterface<WrongReadCase> {};
 
-TEST_P(ReadWrongAnswerTest, FailsTheRangeAfterOneExchange)
+TEST_P(ReadWrongAnswerTest, FailsTheRangeAfterItsAttempts)
 {
     SimConfig config;
     config.revision = GetParam().revision;
@@ -275,7 +277,7 @@ TEST_P(ReadWrongAnswerTest, FailsTheRangeAfterOneExchange)
     });
     ASSERT_EQ(Run(), kFailed);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED), ErrorEvent(GetParam().box)}));
-    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(answered, 51);
     EXPECT_TRUE(Sent(CMD_RESTART).empty());
 }
 

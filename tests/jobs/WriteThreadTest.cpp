@@ -122,7 +122,8 @@ TEST_F(WriteTest, ImageOfAnotherRevisionIsRefusedWithoutTraffic)
     EXPECT_TRUE(SentAll().empty());
 }
 
-// A block answered with another command ends the job after that block: the range's box, then the job's.
+// A block only ever answered with another command ends the job after that block's 51 attempts:
+// the range's box, then the job's.
 struct WrongAnswerCase {
     const char* name;
     uint32_t flags;
@@ -140,17 +141,18 @@ TEST_P(WriteWrongAnswerTest, EndsWithTwoBoxesAndTwoFailures)
         ReadCentral();
     Context().ClearFlags(WRITE_ALL | WRITE_RANGES);
     Context().SetFlags(c.flags);
-    int writes = 0;
+    int wrongAnswers = 0;
     const uint32_t address = c.address;
-    Intercept([&writes, address](const Bytes& frame) -> std::optional<Bytes> {
+    Intercept([&wrongAnswers, address](const Bytes& frame) -> std::optional<Bytes> {
         if (frame[0] != CMD_WRITE_MEM)
             return std::nullopt;
-        ++writes;
-        if (static_cast<uint32_t>((frame[2] << 8) | frame[3]) == address)
-            return Frame(CMD_BEGIN_OK, {});
-        return std::nullopt;
+        if (static_cast<uint32_t>((frame[2] << 8) | frame[3]) != address)
+            return std::nullopt;
+        ++wrongAnswers;
+        return Frame(CMD_BEGIN_OK, {});
     });
     ASSERT_EQ(Run(), kFailed);
+    EXPECT_EQ(wrongAnswers, 51);
     EXPECT_EQ(Events(), (std::vector<std::string>{PostEvent(MSG_JOB_FAILED),
                                                   ErrorEvent("Fehler bei Kommunikation.\n\nCode: 28"),
                                                   PostEvent(MSG_JOB_FAILED), ErrorEvent(c.jobBox)}));
@@ -210,11 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
     Exchanges, WriteExchangeFaultTest,
     ::testing::Values(
         ExchangeFaultCase{"BeginSilent", CMD_BEGIN, true, 6, "Fehler bei Datenübertragung.\n\nCode: 23"},
-        ExchangeFaultCase{"BeginWrong", CMD_BEGIN, false, 1, "Fehler bei Kommunikation.\n\nCode: 24"},
+        ExchangeFaultCase{"BeginWrong", CMD_BEGIN, false, 6, "Fehler bei Kommunikation.\n\nCode: 24"},
         ExchangeFaultCase{"AddressSilent", CMD_READ_MEM, true, 51, "Fehler bei Datenübertragung.\n\nCode: 25"},
-        ExchangeFaultCase{"AddressWrong", CMD_READ_MEM, false, 1, "Fehler bei Kommunikation.\n\nCode: 26"},
+        ExchangeFaultCase{"AddressWrong", CMD_READ_MEM, false, 51, "Fehler bei Kommunikation.\n\nCode: 26"},
         ExchangeFaultCase{"RestartSilent", CMD_RESTART, true, 51, "Fehler bei Datenübertragung.\n\nCode: 45a"},
-        ExchangeFaultCase{"RestartWrong", CMD_RESTART, false, 1, "Fehler bei Kommunikation.\n\nCode: 46"}),
+        ExchangeFaultCase{"RestartWrong", CMD_RESTART, false, 51, "Fehler bei Kommunikation.\n\nCode: 46"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The central takes exactly 16 bytes per write: a block that would run past the end of memory is

@@ -78,13 +78,15 @@ TEST_P(SendTelegramSensorCodeTest, UnusableSensorCodeSendsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Codes, SendTelegramSensorCodeTest, ::testing::Values("", "   ", "12 AB", "12 AB 3C 4D", "12 XY 3C"));
 
-TEST_F(SendTelegramTest, RetriesTheCentralButNotAWrongAnswer)
+// Silence and a wrong answer each cost one attempt; the central's acknowledgement then counts.
+TEST_F(SendTelegramTest, RetriesTheCentralAfterSilenceAndAWrongAnswer)
 {
     line->AnswerNextWrite(std::vector<ScriptedLine::Chunk>{});
     line->AnswerNextWrite(Frame(CMD_BEGIN_OK));
+    line->AnswerNextWrite(Frame(CMD_ACK));
     const uint8_t code[3] = {1, 2, 3};
-    EXPECT_EQ(SendTelegram(context, 0x0F, 0x40, kTelegramAwaitDevice, nullptr, code, nullptr), kLinkWrongAnswer);
-    EXPECT_EQ(line->Writes().size(), 2u);
+    EXPECT_EQ(SendTelegram(context, 0x0F, 0x40, kTelegramNoAcknowledge, nullptr, code, nullptr), kOk);
+    EXPECT_EQ(line->Writes().size(), 3u);
 }
 
 } // namespace

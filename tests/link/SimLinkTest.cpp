@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaultCase{"None", FaultKind::Late, 0, 0, kOk, 1, 1},
                       FaultCase{"TwoUnheard", FaultKind::Silence, 2, 0, kOk, 3, 3},
                       FaultCase{"NeverHeard", FaultKind::Silence, SimFaults::kAllFrames, 0, kLinkTimeout, 21, 21},
-                      FaultCase{"WrongCommand", FaultKind::WrongCommand, 1, 0, kLinkWrongAnswer, 1, 1},
+                      FaultCase{"WrongCommandOnce", FaultKind::WrongCommand, 1, 0, kOk, 2, 2},
+                      FaultCase{"WrongCommandAlways", FaultKind::WrongCommand, SimFaults::kAllFrames, 0, kLinkWrongAnswer, 21, 21},
                       FaultCase{"OneBadCrc", FaultKind::BadCrc, 1, 0, kOk, 2, 2},
                       FaultCase{"SplitWithShortGaps", FaultKind::Split, SimFaults::kAllFrames, 20, kOk, 1, 1},
                       FaultCase{"SplitWithLongGapOnce", FaultKind::Split, 1, 80, kOk, 2, 21},
@@ -106,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"LateBeyondBudgetOnce", FaultKind::Late, 1, 700, kOk, 2, 21},
                       FaultCase{"AnswerFollowedByFlood", FaultKind::Flood, 1, 30, kOk, 1, 1}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// A telegram that comes before the answer reaches the screens through the queue, as the listen
+// thread would have handed it on, and costs the exchange nothing.
+TEST_F(SimLinkTest, ATelegramBeforeTheAnswerGoesToTheQueue)
+{
+    Connect();
+    LinkPacket telegramFrame;
+    telegramFrame.command = CMD_TELEGRAM;
+    telegramFrame.length = telegram::kLength;
+    telegramFrame.data[telegram::kGroup] = 0x0F;
+    telegramFrame.data[telegram::kCommand] = 0x60;
+    central.SendUnsolicited(telegramFrame, clock.Now() + 1ms);
+    LinkPacket packet = LinkPacket::Make(CMD_BEGIN);
+    ASSERT_EQ(TransactRetry(Context(), packet, CMD_BEGIN_OK), kOk);
+    EXPECT_EQ(central.CountReceived(CMD_BEGIN), 1u);
+    LinkPacket queued;
+    ASSERT_EQ(link->PopFrame(queued), kOk);
+    EXPECT_EQ(queued.Encode(), telegramFrame.Encode());
+}
 
 TEST_F(SimLinkTest, HangUpClosesThePort)
 {

@@ -46,7 +46,8 @@ TEST_P(TransactRetryCaseTest, RepeatsOnlyUntilAnAnswerArrives)
 INSTANTIATE_TEST_SUITE_P(
     Answers, TransactRetryCaseTest,
     ::testing::Values(RetryCase{"RightAtOnce", {Frame(CMD_BEGIN_OK)}, kOk, 1},
-                      RetryCase{"WrongCommand", {Frame(CMD_ACK), Frame(CMD_BEGIN_OK)}, kLinkWrongAnswer, 1},
+                      RetryCase{"WrongCommandThenRight", {Frame(CMD_ACK), Frame(CMD_BEGIN_OK)}, kOk, 2},
+                      RetryCase{"WrongCommandAlways", std::vector<Bytes>(21, Frame(CMD_ACK)), kLinkWrongAnswer, 21},
                       RetryCase{"TwoSilentThenRight", {{}, {}, Frame(CMD_BEGIN_OK)}, kOk, 3},
                       RetryCase{"BadCrcThenRight", {Corrupt(Frame(CMD_BEGIN_OK)), Frame(CMD_BEGIN_OK)}, kOk, 2},
                       RetryCase{"RightAtTheLastAttempt", [] {

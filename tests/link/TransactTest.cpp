@@ -32,6 +32,45 @@ TEST_F(TransactTest, LeftoversOfAnEarlierExchangeAreDrainedBeforeSending)
     EXPECT_EQ(packet.command, CMD_ACK);
 }
 
+// Frames that are not the answer do not end the exchange; it waits on for its own answer.
+struct OtherFrameCase {
+    const char* name;
+    Bytes other;
+};
+
+class TransactOtherFrameTest : public LinkFixture, public ::testing::WithParamInterface<OtherFrameCase> {};
+
+TEST_P(TransactOtherFrameTest, TheExchangeWaitsForItsOwnAnswer)
+{
+    const Bytes answer = Frame(CMD_READ_MEM, {0x02, 0x80, 0x01, 0xBB, 0xCC});
+    line->AnswerNextWrite(std::vector<ScriptedLine::Chunk>{{5ms, GetParam().other}, {20ms, answer}});
+    LinkPacket packet = LinkPacket::Make(CMD_READ_MEM, {0x02, 0x80, 0x01});
+    ASSERT_EQ(Transact(context, packet, AnswerFilter::Memory(CMD_READ_MEM, 0x0280)), kOk);
+    EXPECT_EQ(packet.Encode(), answer);
+    EXPECT_EQ(line->Writes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, TransactOtherFrameTest,
+    ::testing::Values(OtherFrameCase{"LateAnswerOfAnotherBlock", Frame(CMD_READ_MEM, {0x0F, 0xA0, 0x01, 0xEE})},
+                      OtherFrameCase{"WrongCommand", Frame(CMD_ACK, {0x02, 0x80, 0x01, 0xEE})},
+                      OtherFrameCase{"Telegram", Frame(CMD_TELEGRAM, {1, 0x69, 0x0A, 0x1B, 0, 0x0F, 0x60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+                      OtherFrameCase{"KeyResult", Frame(CMD_KEY, {2, 1, 2, 3})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only other frames within the exchange's time: a wrong answer, which costs the attempt.
+TEST_F(TransactTest, OnlyAnotherBlocksAnswerIsAWrongAnswer)
+{
+    line->AnswerNextWrite(Frame(CMD_READ_MEM, {0x0F, 0xA0, 0x01, 0xEE}), 5ms);
+    LinkPacket packet = LinkPacket::Make(CMD_READ_MEM, {0x02, 0x80, 0x01});
+    EXPECT_EQ(Transact(context, packet, AnswerFilter::Memory(CMD_READ_MEM, 0x0280)), kLinkWrongAnswer);
+    EXPECT_EQ(context.lastFailure.status, kLinkWrongAnswer);
+    ASSERT_TRUE(context.lastFailure.address.has_value());
+    EXPECT_EQ(*context.lastFailure.address, 0x0280);
+    EXPECT_EQ(DescribeExchangeFailure(context.lastFailure, 51),
+              "read of 0x0280: only frames that were not its answer came (51 attempts)");
+}
+
 TEST_F(TransactTest, EndlessFloodCannotHoldTheDrain)
 {
     line->Flood(Frame(CMD_KEY, {1}), 100000);

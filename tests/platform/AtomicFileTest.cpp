@@ -13,6 +13,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -92,6 +94,67 @@ TEST_F(AtomicFileTest, FailsWhenTheTargetIsAFolderAndLeavesNothingBehind)
 
     EXPECT_EQ(Entries(scratch_.Path()), std::set<std::string>{"Start.dat"});
     EXPECT_EQ(ReadWholeFile(scratch_.Path() / "Start.dat" / "inside"), "keep");
+}
+
+// Only a regular file is replaced: a FIFO, a write-protected file (protected even from root) and a
+// symbolic link to a FIFO stay what they are, and nothing is left beside them.
+struct RefusedTargetCase {
+    const char* name;
+    std::function<void(const fs::path& target)> make;
+};
+
+class AtomicFileRefusalTest : public AtomicFileTest, public ::testing::WithParamInterface<RefusedTargetCase> {};
+
+TEST_P(AtomicFileRefusalTest, RefusesTheTargetAndLeavesItAsItWas)
+{
+    const fs::path target = scratch_.Path() / "Start.dat";
+    GetParam().make(target);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
+    EXPECT_EQ(CheckReplaceable(ProgramPath("Start.dat")),
+              S_ISREG(before.st_mode) ? Replaceable::Protected : Replaceable::NotAFile);
+    EXPECT_TRUE(Failed(ReplaceFileAtomically(ProgramPath("Start.dat"), "neu")));
+
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(Entries(target.parent_path()).size(), fs::is_symlink(target) ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, AtomicFileRefusalTest,
+    ::testing::Values(RefusedTargetCase{"Fifo", [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0644), 0); }},
+                      RefusedTargetCase{"WriteProtected",
+                                        [](const fs::path& t) {
+                                            { std::ofstream(t) << "alt"; }
+                                            ASSERT_EQ(::chmod(t.c_str(), 0444), 0);
+                                        }},
+                      RefusedTargetCase{"LinkToAFifo",
+                                        [](const fs::path& t) {
+                                            const fs::path fifo = t.parent_path() / "fifo";
+                                            ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+                                            fs::create_symlink(fifo, t);
+                                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicFileTest, CheckNamesAMissingFolder)
+{
+    EXPECT_EQ(CheckReplaceable(ProgramPath("fehlt\\Start.dat")), Replaceable::NoFolder);
+    EXPECT_EQ(CheckReplaceable(ProgramPath("Start.dat")), Replaceable::Yes);
+}
+
+// Reading a FIFO would wait for a writer for ever; a device would never end.
+TEST_F(AtomicFileTest, OpenFileReadsOnlyRegularFiles)
+{
+    const fs::path fifo = scratch_.Path() / "x.hex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(OpenFile(ProgramPath("x.hex"), "r"), nullptr);
+    EXPECT_EQ(OpenFile("/dev/zero", "r"), nullptr);
+    EXPECT_EQ(OpenFile(scratch_.ProgramPath(), "r"), nullptr);
+    scratch_.Write("y.hex", "data");
+    EXPECT_NE(OpenFile(ProgramPath("y.hex"), "r"), nullptr);
 }
 
 TEST_F(AtomicFileTest, FailsWhenTheFolderIsARegularFile)

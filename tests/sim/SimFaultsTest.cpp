@@ -144,6 +144,16 @@ TEST(SimFaults, CountedFaultHitsExactlyThatManyFramesIncludingRadioFrames)
     EXPECT_EQ(SplitFrames(sim.Exchange(Request(CMD_TELEGRAM, Telegram(0, blind, 1, 0x0F, 0x40)))).size(), 2u);
 }
 
+TEST(SimFaults, FaultAfterSparedFramesHitsEveryLaterOne)
+{
+    SimHarness sim;
+    sim.central.Faults().SetAfter(FaultKind::Silence, 2);
+    EXPECT_EQ(sim.Exchange(Request(CMD_PROBE)), kAck);
+    EXPECT_EQ(sim.Exchange(Request(CMD_PROBE)), kAck);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(sim.Exchange(Request(CMD_PROBE)).empty());
+}
+
 TEST(SimFaults, FaultForAllFramesStaysUntilCleared)
 {
     SimHarness sim;
