@@ -60,4 +60,9 @@ int RestartExchange(LinkContext& context, LinkPacket& answer)
     return status;
 }
 
+LinkWork TelegramWork(const TelegramRequest& request)
+{
+    return [request](LinkContext& context, LinkPacket&) { return SendTelegram(context, request); };
+}
+
 } // namespace quillon

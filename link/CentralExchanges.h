@@ -2,6 +2,8 @@
 
 #include "LinkContext.h"
 #include "LinkPacket.h"
+#include "LinkRequests.h"
+#include "Telegrams.h"
 
 #include <cstdint>
 
@@ -25,5 +27,8 @@ inline constexpr std::size_t kReadAnswerHeader = 3;
 // Ends the central's transfer mode: the restart command, 200 ms, and 500 ms more when the central
 // acknowledged. The status is the restart exchange's own.
 [[nodiscard]] int RestartExchange(LinkContext& context, LinkPacket& answer);
+
+// A radio telegram as the request worker sends it (SendTelegram), for the device and sensor pages.
+[[nodiscard]] LinkWork TelegramWork(const TelegramRequest& request);
 
 } // namespace quillon

@@ -2,13 +2,7 @@
 
 #include "ListenThread.h"
 
-#include <chrono>
-
 namespace quillon {
-
-namespace {
-constexpr int kFinishingWaits = 200;
-} // namespace
 
 ListenThreadRunner::~ListenThreadRunner()
 {
@@ -17,18 +11,37 @@ ListenThreadRunner::~ListenThreadRunner()
 
 void ListenThreadRunner::Start()
 {
-    // A run posts its restart message just before it ends: a Start() answering that message
-    // gives it a moment to finish instead of being taken for a second start.
-    for (int i = 0; i < kFinishingWaits && running_.load() && !context_.IsSet(LISTENING); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (running_.exchange(true))
+    std::lock_guard lock(mutex_);
+    if (running_) {
+        if (!context_.IsSet(LISTENING))
+            runAgain_ = true;
         return;
+    }
+    // The last run has left Run() (running_ is cleared as its last step): the join is immediate.
     if (thread_.joinable())
         thread_.join();
-    thread_ = std::thread([this] {
+    running_ = true;
+    runAgain_ = false;
+    thread_ = std::thread([this] { Run(); });
+}
+
+void ListenThreadRunner::Run()
+{
+    for (;;) {
         static_cast<void>(ListenThread(context_));
-        running_ = false;
-    });
+        std::lock_guard lock(mutex_);
+        if (!runAgain_ || context_.Cancelled()) {
+            running_ = false;
+            return;
+        }
+        runAgain_ = false;
+    }
+}
+
+bool ListenThreadRunner::Running() const
+{
+    std::lock_guard lock(mutex_);
+    return running_;
 }
 
 void ListenThreadRunner::Stop()

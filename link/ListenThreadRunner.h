@@ -2,7 +2,7 @@
 
 #include "LinkContext.h"
 
-#include <atomic>
+#include <mutex>
 #include <thread>
 
 // Owns the thread that runs ListenThread: starts it (again after a port error) and joins it.
@@ -16,16 +16,21 @@ public:
     ListenThreadRunner(const ListenThreadRunner&) = delete;
     ListenThreadRunner& operator=(const ListenThreadRunner&) = delete;
 
-    // Starts the thread; no effect while one still runs. A run that has ended is joined first.
+    // Starts the thread; no effect while one listens. Never waits: a run that is just ending (it
+    // posts its restart message before it returns) is told to run once more instead.
     void Start();
     // Sets CANCEL and waits for the thread to end.
     void Stop();
-    [[nodiscard]] bool Running() const { return running_.load(); }
+    [[nodiscard]] bool Running() const;
 
 private:
+    void Run();
+
     LinkContext& context_;
     std::thread thread_;
-    std::atomic<bool> running_{false};
+    mutable std::mutex mutex_;
+    bool running_ = false;      // guarded by mutex_
+    bool runAgain_ = false;     // guarded by mutex_
 };
 
 } // namespace quillon

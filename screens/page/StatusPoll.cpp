@@ -1,6 +1,6 @@
 #include "StatusPoll.h"
 
-#include "LinkExchange.h"
+#include "CentralExchanges.h"
 #include "LinkFlags.h"
 #include "ScreenHost.h"
 #include "Status.h"
@@ -42,10 +42,8 @@ void StatusPoll::RequestNow()
     if (context == nullptr || context->IsSet(BUSY_ANY))
         return;
     requestOut = true;
-    const TelegramRequest request = target->request;
     ask(
-        kTopicStatusRequest,
-        [request](LinkContext& link, LinkPacket&) { return SendTelegram(link, request); },
+        kTopicStatusRequest, TelegramWork(target->request),
         [this](const LinkAnswer& answer) {
             requestOut = false;
             if (Failed(answer.status) && onNoAnswer)

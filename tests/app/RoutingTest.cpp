@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <mutex>
 
 namespace quillon {
@@ -79,7 +82,11 @@ TEST_F(RoutingTest, QueuedFramesReachTheScreenExceptTwoStatusKinds)
     }
     dialog->Post(MSG_FRAMES_QUEUED, 0, 0);
     ProcessEvents();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"OnFrame 2", "OnFrame 4", "OnFrame 5"}));
+    // The listen thread's own reports (a refresh when it starts searching) may come in between.
+    std::vector<std::string> frames;
+    std::copy_if(log.calls.begin(), log.calls.end(), std::back_inserter(frames),
+                 [](const std::string& call) { return call.rfind("OnFrame", 0) == 0; });
+    EXPECT_EQ(frames, (std::vector<std::string>{"OnFrame 2", "OnFrame 4", "OnFrame 5"}));
     LinkPacket left;
     std::lock_guard lock(dialog->DeviceLink().Context().locks.port);
     EXPECT_LT(dialog->DeviceLink().PopFrame(left), 0); // every frame was taken

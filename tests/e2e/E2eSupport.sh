@@ -2,6 +2,10 @@
 # Shared by the end-to-end scripts (sourced, not run): a scratch folder that goes away with every
 # process the script started, failure reports, polling waits, and starting the simulator and the
 # program under the X server of xvfb-run. Expects $bin, the folder of the executables.
+# A missing tool is a failed test, never a silent pass: CI must install it.
+for tool in xdotool; do
+  command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing (install it with the packages of scripts/packages.sh)" >&2; exit 1; }
+done
 work="$(mktemp -d "${TMPDIR:-/tmp}/quillon-e2e.XXXXXX")"
 pids=()
 cleanup() {

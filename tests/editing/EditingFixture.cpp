@@ -1,19 +1,13 @@
 #include "EditingFixture.h"
 
 #include "CSpeicherUWS.h"
-#include "Paths.h"
 #include "Status.h"
 
 namespace quillon::test {
 
 void LoadedImages::SetUp()
 {
-    ASSERT_EQ(manager_.Load(JoinPath(FromNativePath(QUILLON_SOURCE_DIR), "data"), "LoaderDaten\\Load.cfg",
-                            CSpeicherManager::kCentralPart | CSpeicherManager::kSensorPart, nullptr),
-              kOk);
-    const uint8_t revision = CSpeicherManager::kProgramRevision;
-    ASSERT_EQ(manager_.templateImage()->Write(&revision, 3, 1), kOk);
-    ASSERT_EQ(manager_.RebuildCurrentFromTemplate(), kOk);
+    LoadedManagerTest::SetUp();
     ASSERT_NE(manager_.sensorImage(), nullptr);
     ASSERT_NE(manager_.sensorFlags() & CSpeicherManager::kSensorDesignLoaded, 0u);
 }

@@ -2,7 +2,7 @@
 
 #include "CSpeicherManager.h"
 #include "CSpeicherUWS.h"
-#include "RecordingMessageSink.h"
+#include "ImageTestSupport.h"
 #include "WeekProgram.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace quillon::test {
 
 // The shipped data folder loaded as at start-up, with a current image and a sensor image.
-class LoadedImages : public ::testing::Test {
+class LoadedImages : public LoadedManagerTest {
 protected:
     void SetUp() override;
 
@@ -22,10 +22,6 @@ protected:
     [[nodiscard]] std::vector<uint8_t> Sensor(uint32_t address, uint32_t length) const;
     void FillCurrent(uint32_t seed);
     void FillSensor(uint32_t seed);
-
-    RecordingMessageSink sink_;
-    ScopedMessageSink scoped_{sink_};
-    CSpeicherManager manager_;
 };
 
 // The times of all seven rows of one slot, to compare before and after an edit.

@@ -41,8 +41,7 @@ bool WaitFor(const RecordingTarget& target, uint32_t message, int count)
 
 TEST(SimProgramLinkTest, FindsTheSimulatorListensAndFindsItAgainAfterItWasUnplugged)
 {
-    if (!std::filesystem::exists(kSimProgram))
-        GTEST_SKIP() << kSimProgram << " is not built";
+    ASSERT_TRUE(std::filesystem::exists(kSimProgram)) << kSimProgram << " is not built";
     ScratchFolder folder;
     const std::string linkPath = (folder.Path() / "central").string();
     SimProcess sim({"--link", linkPath, "--unsolicited", "200", "--hangup-after", "2500", "--return-after", "500"});

@@ -81,8 +81,7 @@ protected:
 
 TEST_F(HexInteropTest, FilesOfSrecCatLoad)
 {
-    if (!HasSrecCat())
-        GTEST_SKIP() << "srec_cat is not installed";
+    ASSERT_TRUE(HasSrecCat()) << "srec_cat is missing: install the srecord package";
     const Bytes image = WriteImageBinary("in.bin");
     // Record lengths of 16, 32 (its default), 45 and 200 bytes.
     for (const char* blockSize : {"16", "32", "45", "200"}) {
@@ -95,8 +94,7 @@ TEST_F(HexInteropTest, FilesOfSrecCatLoad)
 
 TEST_F(HexInteropTest, RecordsLongerThanTwoHundredBytesAreRefused)
 {
-    if (!HasSrecCat())
-        GTEST_SKIP() << "srec_cat is not installed";
+    ASSERT_TRUE(HasSrecCat()) << "srec_cat is missing: install the srecord package";
     WriteImageBinary("in.bin");
     ASSERT_TRUE(Succeeds("srec_cat " + Quoted(Native("in.bin")) + " -binary -o " + Quoted(Native("long.hex")) +
                          " -intel -obs=255"));
@@ -107,8 +105,7 @@ TEST_F(HexInteropTest, RecordsLongerThanTwoHundredBytesAreRefused)
 
 TEST_F(HexInteropTest, FilesOfIntelHexLoad)
 {
-    if (!HasIntelHex())
-        GTEST_SKIP() << "Python's intelhex is not installed";
+    ASSERT_TRUE(HasIntelHex()) << "Python's intelhex is missing: install the python3-intelhex package";
     const Bytes image = WriteImageBinary("in.bin");
     for (const char* count : {"16", "32", "200"}) {
         const std::string name = std::string("py") + count + ".hex";
@@ -122,8 +119,7 @@ TEST_F(HexInteropTest, FilesOfIntelHexLoad)
 
 TEST_F(HexInteropTest, SrecCatReadsOurFilesToTheSameBytes)
 {
-    if (!HasSrecCat())
-        GTEST_SKIP() << "srec_cat is not installed";
+    ASSERT_TRUE(HasSrecCat()) << "srec_cat is missing: install the srecord package";
     const auto [central, sensor] = SaveOwnFiles();
     ASSERT_TRUE(Succeeds("srec_cat " + Quoted(Native("own.hex")) + " -intel -o " + Quoted(Native("own.bin")) +
                          " -binary"));
@@ -135,8 +131,7 @@ TEST_F(HexInteropTest, SrecCatReadsOurFilesToTheSameBytes)
 
 TEST_F(HexInteropTest, IntelHexReadsOurFilesToTheSameBytes)
 {
-    if (!HasIntelHex())
-        GTEST_SKIP() << "Python's intelhex is not installed";
+    ASSERT_TRUE(HasIntelHex()) << "Python's intelhex is missing: install the python3-intelhex package";
     const auto [central, sensor] = SaveOwnFiles();
     for (const auto& [hex, bin] : {std::pair{"own.hex", "own.bin"}, std::pair{"own.uwshex", "own-sensor.bin"}}) {
         ASSERT_TRUE(Succeeds(std::string(kPython) +

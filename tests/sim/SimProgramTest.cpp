@@ -58,8 +58,7 @@ class SimProgram : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists(kProgram))
-            GTEST_SKIP() << kProgram << " is not built";
+        ASSERT_TRUE(std::filesystem::exists(kProgram)) << kProgram << " is not built";
     }
 };
 
