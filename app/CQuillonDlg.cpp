@@ -1,7 +1,6 @@
 #include "CQuillonDlg.h"
 
 #include "CAboutDlg.h"
-#include "CSpeicherManager.h"
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "DialogChoices.h"
@@ -38,7 +37,7 @@ CQuillonDlg::CQuillonDlg(Setup setup, QWidget* parent)
       commandLine(std::move(setup.commandLine)),
       screenFactory(std::move(setup.screens)),
       choices(setup.choices ? std::move(setup.choices) : std::make_unique<DialogChoices>(this)),
-      memory(setup.memory != nullptr ? *setup.memory : SpeicherManager()),
+      memory(setup.memory),
       link(std::move(setup.adapters), std::move(setup.opener), setup.clock != nullptr ? *setup.clock : RealClock()),
       listener(link.Context()),
       workers(link.Context()),

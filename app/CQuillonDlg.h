@@ -54,7 +54,7 @@ public:
         CDeviceLink::PortOpener opener;             // empty: the POSIX serial port
         Clock* clock = nullptr;                     // null: real time
         std::unique_ptr<UserChoices> choices;       // null: the dialogs
-        CSpeicherManager* memory = nullptr;         // null: the program's memory model
+        CSpeicherManager* memory = nullptr;         // the memory model; null: screens cannot be built
     };
 
     explicit CQuillonDlg(Setup setup, QWidget* parent = nullptr);
@@ -71,7 +71,7 @@ public:
     ImageStrip* FooterImage() override { return &footerImage; }
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
-    [[nodiscard]] CSpeicherManager* Memory() override { return &memory; }
+    [[nodiscard]] CSpeicherManager* Memory() override { return memory; }
     [[nodiscard]] uint32_t AskLink(int asker, uint32_t topic, LinkWork work) override;
     [[nodiscard]] uint32_t StateFlags() const override { return stateFlags; }
     void SetStateFlags(uint32_t bits) override { stateFlags |= bits; }
@@ -192,7 +192,7 @@ private:
     ScreenFactory screenFactory;
     std::unique_ptr<UserChoices> choices;
     SensorNameList sensorNames;
-    CSpeicherManager& memory;
+    CSpeicherManager* memory;
     CDeviceLink link;
     // Declared after the link: they are stopped and joined before the link goes.
     ListenThreadRunner listener;

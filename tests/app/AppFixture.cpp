@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "CSpeicherManager.h"
+
 #include "AdapterDriver.h"
 #include "CMyButton.h"
 #include "CMyProgressCtrl.h"
@@ -135,6 +137,7 @@ std::unique_ptr<CQuillonDlg> AppFixture::MakeDialog(const std::string& commandLi
                                                     std::vector<int> failing, std::string programFolder)
 {
     CQuillonDlg::Setup setup;
+    setup.memory = &SpeicherManager();
     setup.commandLine = commandLine;
     setup.programFolder = programFolder.empty() ? DataProgramFolder() : programFolder;
     setup.screens = [this, screens, failing](int number, ScreenHost& host) -> std::unique_ptr<CScreen> {

@@ -142,6 +142,7 @@ TransferFixture::~TransferFixture()
 void TransferFixture::Open(const std::string& commandLine, bool connect)
 {
     CQuillonDlg::Setup setup;
+    setup.memory = &SpeicherManager();
     setup.commandLine = commandLine;
     setup.programFolder = DataProgramFolder();
     setup.screens = screens ? screens : CQuillonDlg::ScreenFactory(CreateScreen);
