@@ -2,24 +2,50 @@
 
 #include "CSpeicherManager.h"
 #include "ConsoleMessageSink.h"
+#include "DataFaults.h"
 #include "Folders.h"
 #include "MessageSink.h"
 #include "Paths.h"
+#include "ScreenFilesCheck.h"
+#include "TextEncoding.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace quillon::cli {
 namespace {
 
-// Prints each box as the console does and remembers that one was shown: every box of a data
-// load reports a fault.
-class CountingSink : public ConsoleMessageSink {
+// "path:line: " before a fault, so the user can go straight to it; the path alone when no line of
+// the file is at fault (a missing file, an empty one).
+void PrintWhere(const std::optional<ReadPosition>& where)
+{
+    if (!where)
+        return;
+    const std::string path = Windows1252ToUtf8IfNotUtf8(ToNativePath(where->path));
+    if (where->line > 0)
+        std::fprintf(stderr, "%s:%d: ", path.c_str(), where->line);
+    else
+        std::fprintf(stderr, "%s: ", path.c_str());
+}
+
+// Prints each box as the console does, and each note of a fault the program reads past, with the
+// file and line being read; every one of them is a fault of the data folder.
+class FaultPrinter : public ConsoleMessageSink, public DataFaultListener {
 public:
     MessageAnswer Show(const Message& message) override
     {
         ++count_;
+        PrintWhere(CurrentReadPosition());
         return ConsoleMessageSink::Show(message);
+    }
+    void Note(const std::string& text, const std::optional<ReadPosition>& where) override
+    {
+        ++count_;
+        PrintWhere(where);
+        std::fprintf(stderr, "%s\n", Windows1252ToUtf8(text).c_str());
+        std::fflush(stderr);
     }
     [[nodiscard]] int count() const { return count_; }
 
@@ -53,11 +79,14 @@ int CheckData(const Arguments& arguments)
         std::fprintf(stderr, "usage: quillon-cli check-data [FOLDER]\n");
         return 2;
     }
-    CountingSink sink;
-    ScopedMessageSink scoped(sink);
+    FaultPrinter printer;
+    ScopedMessageSink scopedSink(printer);
+    ScopedDataFaultListener scopedListener(printer);
+    const std::string programFolder = NormalizePath(ProgramFolderFor(arguments));
     CSpeicherManager manager;
-    const int status = manager.LoadAtStartup(ProgramFolderFor(arguments));
-    return (status < 0 || sink.count() > 0) ? 1 : 0;
+    const int status = manager.LoadAtStartup(programFolder);
+    (void)CheckScreenFiles(programFolder); // its faults are counted as they are noted
+    return (status < 0 || printer.count() > 0) ? 1 : 0;
 }
 
 } // namespace quillon::cli

@@ -1,6 +1,7 @@
 #include "CSpeicherManager.h"
 
 #include "CSpeicherUWS.h"
+#include "DataFaults.h"
 #include "DesignFileParser.h"
 #include "LineReader.h"
 #include "MessageSink.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace quillon {
 
@@ -152,22 +154,31 @@ int CSpeicherManager::ParseCatalogue(const std::string& path, std::string_view f
 
     const std::span<const CatalogueSection> sections = CatalogueSections();
     const CatalogueSection* current = nullptr;
-    LineReader reader(file.get());
+    bool inUnknownSection = false;
+    std::vector<bool> named(sections.size(), false);
+    LineReader reader(file.get(), path);
     std::string line;
     while (reader.Next(line)) {
-        const auto named = std::find_if(sections.begin(), sections.end(), [&](const CatalogueSection& section) {
+        const auto known = std::find_if(sections.begin(), sections.end(), [&](const CatalogueSection& section) {
             return EqualsIgnoringCase(line, section.name);
         });
-        if (named != sections.end()) {
-            current = &*named;
+        if (known != sections.end()) {
+            current = &*known;
+            inUnknownSection = false;
             continue;
         }
         if (line.find_first_of("[]") != std::string::npos) {
+            NoteIgnoredCatalogueLine(line);
             current = nullptr; // a section this program does not know: its lines are ignored
+            inUnknownSection = true;
             continue;
         }
-        if (current == nullptr)
+        if (current == nullptr) {
+            if (!inUnknownSection)
+                NoteDataFault(Cp1252("Load - Zeile außerhalb eines Abschnitts:\n\"") + line + "\"");
             continue;
+        }
+        named[static_cast<std::size_t>(current - sections.data())] = true;
 
         SetProgress(progress, current->firstStep);
         if (parts & current->part) {
@@ -185,8 +196,21 @@ int CSpeicherManager::ParseCatalogue(const std::string& path, std::string_view f
         }
         SetProgress(progress, current->secondStep);
     }
+    // Without one of its files the program runs, but without that part of its knowledge.
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        if (!named[i] && (parts & sections[i].part))
+            NoteDataFault(Cp1252("Load - Keine Datei für Abschnitt ") + sections[i].name + " angegeben");
     SetProgress(progress, kProgressEnd);
     return kOk;
+}
+
+void CSpeicherManager::NoteIgnoredCatalogueLine(const std::string& line)
+{
+    if (IsBracketInData(line)) {
+        NoteBracketInData("Load", line);
+        return;
+    }
+    NoteDataFault("Load - Unbekannter Abschnitt, seine Zeilen werden ignoriert:\n\"" + line + "\"");
 }
 
 std::span<const CSpeicherManager::CatalogueSection> CSpeicherManager::CatalogueSections()

@@ -174,6 +174,8 @@ public:
 private:
     struct CatalogueSection;
     [[nodiscard]] static std::span<const CatalogueSection> CatalogueSections();
+    // A bracketed line the catalogue does not know: a misspelt section or a bracket in a file line.
+    static void NoteIgnoredCatalogueLine(const std::string& line);
     [[nodiscard]] int ParseCatalogue(const std::string& path, std::string_view folder, uint32_t parts,
                                      Progress* progress);
     [[nodiscard]] int PrepareTemplate();

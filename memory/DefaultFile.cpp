@@ -5,6 +5,7 @@
 #include "LoaderFile.h"
 #include "MessageSink.h"
 #include "Status.h"
+#include "TextEncoding.h"
 #include "TextHelpers.h"
 
 #include <string>
@@ -28,12 +29,18 @@ int ReadDefaultFile(CSpeicherManager& manager, const DefaultFileKind& kind, bool
     const FilePtr file = OpenLoaderFile(path, kind.name);
     if (!file || !LoaderDesignReady(designLoaded, kind.name))
         return kFailed;
-    LineReader reader(file.get());
+    LineReader reader(file.get(), path);
     std::string line;
     while (reader.Next(line)) {
-        const uint32_t infoId = ParseHexField(Field(line, 0, 2), 2);
-        const uint32_t index = ParseHexField(Field(line, kIndexColumn, 2), 2);
+        uint32_t infoId = 0;
+        uint32_t index = 0;
         const std::string_view value = Field(line, kValueColumn);
+        // A digit read as 0 would store a value nobody wrote.
+        if (!ReadHexField(Field(line, 0, 2), 2, infoId) || !ReadHexField(Field(line, kIndexColumn, 2), 2, index)
+            || !IsHexText(value)) {
+            ShowError(std::string(kind.name) + Cp1252(" - Keine gültige Hexzahl:\n\"") + line + "\"");
+            return kFailed;
+        }
         if (Failed((manager.*kind.store)(infoId, index, value))) {
             ShowError(std::string(kind.storeName) + " - Konnte Parameter nicht speichern:\n\"" + std::string(value)
                       + "\"");

@@ -1,5 +1,6 @@
 #include "DesignFileParser.h"
 
+#include "DataFaults.h"
 #include "LineReader.h"
 #include "MessageSink.h"
 #include "Paths.h"
@@ -47,8 +48,8 @@ public:
     {
     }
 
-    // One cleaned line; false after showing the line's fault.
-    bool Apply(const std::string& line)
+    // One cleaned line and its line number in the file; false after showing the line's fault.
+    bool Apply(const std::string& line, int lineNumber)
     {
         if (line.size() < 3)
             return Fail(Cp1252("Konnte Zeile nicht decodieren:") + Quoted(line));
@@ -61,7 +62,9 @@ public:
         case kOpenElement:
             if (!element_.IsEmpty())
                 return Fail("Element nicht beendet" + Quoted(line));
-            element_.infoId = ParseHexField(argument, 2);
+            if (!ReadHexField(argument, 2, element_.infoId))
+                return FailNotHex(line);
+            elementLine_ = lineNumber;
             return true;
         case kStart:
         case kEnd:
@@ -70,8 +73,7 @@ public:
         case kInfo:
             if (element_.infoId > dialect_.maxInfoId || element_.infoId >= elements_.size())
                 return Fail("Unbekannte TypId" + Quoted(line));
-            SetElementField(command, argument);
-            return true;
+            return SetElementField(command, argument) || FailNotHex(line);
         case kCloseElement:
             return CloseElement();
         default:
@@ -84,15 +86,16 @@ public:
         case kOpenBit:
             if (!bit_.IsEmpty())
                 return Fail("Bit Element nicht beendet" + Quoted(line));
-            bit_.bitId = ParseHexField(argument, 2);
+            if (!ReadHexField(argument, 2, bit_.bitId))
+                return FailNotHex(line);
+            bitLine_ = lineNumber;
             return true;
         case kBitAddress:
         case kBitMask:
         case kBitInfo:
             if (bit_.bitId >= bits_.size())
                 return Fail("Unbekannte BitId" + Quoted(line));
-            SetBitField(command, argument);
-            return true;
+            return SetBitField(command, argument) || FailNotHex(line);
         case kCloseBit:
             return CloseBit();
         default:
@@ -101,25 +104,26 @@ public:
     }
 
 private:
-    void SetElementField(int command, std::string_view argument)
+    // False when a number field holds no hex number.
+    bool SetElementField(int command, std::string_view argument)
     {
         switch (command) {
-        case kStart: element_.start = ParseHexField(argument, 4); break;
-        case kEnd: element_.end = ParseHexField(argument, 4); break;
-        case kSize: element_.size = ParseHexField(argument, 2); break;
-        case kCount: element_.count = ParseHexField(argument, 4); break;
-        case kInfo: element_.info.assign(argument); break;
-        default: break;
+        case kStart: return ReadHexField(argument, 4, element_.start);
+        case kEnd: return ReadHexField(argument, 4, element_.end);
+        case kSize: return ReadHexField(argument, 2, element_.size);
+        case kCount: return ReadHexField(argument, 4, element_.count);
+        case kInfo: element_.info.assign(argument); return true;
+        default: return true;
         }
     }
 
-    void SetBitField(int command, std::string_view argument)
+    bool SetBitField(int command, std::string_view argument)
     {
         switch (command) {
-        case kBitAddress: bit_.address = ParseHexField(argument, 4); break;
-        case kBitMask: bit_.mask = ParseHexField(argument, 2); break;
-        case kBitInfo: bit_.info.assign(argument); break;
-        default: break;
+        case kBitAddress: return ReadHexField(argument, 4, bit_.address);
+        case kBitMask: return ReadHexField(argument, 2, bit_.mask);
+        case kBitInfo: bit_.info.assign(argument); return true;
+        default: return true;
         }
     }
 
@@ -160,17 +164,39 @@ private:
         return true;
     }
 
+    bool FailNotHex(const std::string& line)
+    {
+        return Fail(Cp1252("Keine gültige Hexzahl:") + Quoted(line));
+    }
+
     bool Fail(const std::string& reason)
     {
         ShowError(std::string(dialect_.name) + " - " + reason);
         return false;
     }
 
+public:
+    // An element or bit element still open at the end is dropped, as the program always did; the
+    // data check is told, at the line that opened it.
+    void NoteOpenAtEnd(const std::string& path) const
+    {
+        if (!element_.IsEmpty())
+            NoteDataFault(std::string(dialect_.name) + " - Element am Dateiende nicht beendet " + Hex2(element_.infoId),
+                          {path, elementLine_});
+        if (!bit_.IsEmpty())
+            NoteDataFault(std::string(dialect_.name) + " - Bit Element am Dateiende nicht beendet Bit "
+                              + Hex2(bit_.bitId),
+                          {path, bitLine_});
+    }
+
+private:
     const DesignDialect& dialect_;
     std::span<DesignElement> elements_;
     std::span<DesignBit> bits_;
     DesignElement element_;
     DesignBit bit_;
+    int elementLine_ = 0;
+    int bitLine_ = 0;
 };
 
 } // namespace
@@ -188,12 +214,12 @@ int ParseDesignFile(std::string_view path, const DesignDialect& dialect, std::sp
         return kFailed;
     }
     DesignParser parser(dialect, elements, bits);
-    LineReader reader(file.get());
+    LineReader reader(file.get(), path);
     std::string line;
     while (reader.Next(line))
-        if (!parser.Apply(line))
+        if (!parser.Apply(line, reader.LineNumber()))
             return kFailed;
-    // An element still open at the end is dropped: it was never checked.
+    parser.NoteOpenAtEnd(std::string(path));
     return kOk;
 }
 

@@ -1,5 +1,6 @@
 #include "FastReadList.h"
 
+#include "DataFaults.h"
 #include "LineReader.h"
 #include "LoaderFile.h"
 #include "MessageSink.h"
@@ -46,6 +47,11 @@ bool CheckFastReadLine(std::string_view line, std::string_view faultName)
         Reject(faultName, "");
         return false;
     }
+    if (!IsHexText(line) || RemoveBlanks(line.substr(0, kFieldDigits)).empty()
+        || RemoveBlanks(line.substr(kFieldDigits)).empty()) {
+        Reject(faultName, "Keine gültige Hexzahl.\n");
+        return false;
+    }
     const uint32_t start = StartOf(line);
     if (start >= kImageEnd) {
         Reject(faultName, "Startadresse liegt außerhalb erlaubten Bereiches.\n");
@@ -75,10 +81,12 @@ int LoadFastReadFile(std::string_view path, std::string_view fileName, bool desi
         return kFailed;
 
     const FastReadSection* current = nullptr;
-    LineReader reader(file.get());
+    LineReader reader(file.get(), path);
     std::string line;
     while (reader.Next(line)) {
         if (line.find_first_of("[]") != std::string::npos) {
+            if (current != nullptr && IsBracketInData(line))
+                NoteBracketInData(fileName, line);
             current = SectionFor(line, sections);
             continue;
         }

@@ -2,6 +2,7 @@
 // names and its display texts, stored as the next language of the template.
 #include "CSpeicherManager.h"
 
+#include "DataFaults.h"
 #include "LineReader.h"
 #include "LoaderFile.h"
 #include "MessageSink.h"
@@ -44,13 +45,19 @@ public:
     {
         const int kind = ClassifyLine(line, {"[STADTINDEX]", "[NAME]", "[TEXT]", "[LANGUAGE_NAME]", "[LANGUAGE_PLZ]"});
         if (kind != kDataLine) {
+            if (IsBracketInData(line) && section_ >= 0)
+                NoteBracketInData("Sprache", line);
             section_ = kind;
             return true;
         }
         if (line.size() < kShortestLine)
             return Fail("Konnte Zeile nicht decodieren" + Quoted(line));
-        const uint32_t index = ParseHexField(std::string_view(line).substr(0, 2), 2);
+        uint32_t index = 0;
+        const bool indexIsHex = ReadHexField(std::string_view(line).substr(0, 2), 2, index);
         const std::string text = line.substr(kTextColumn);
+        // The index places a city or a text; the name and label sections do not use it.
+        if (!indexIsHex && (section_ == kCityIndex || section_ == kNames || section_ == kTexts))
+            return Fail(Cp1252("Keine gültige Hexzahl") + Quoted(line));
         switch (section_) {
         case kCityIndex:
             return Succeeded(manager_.GetStadtIndex(language_, index, text))
@@ -110,7 +117,7 @@ int CSpeicherManager::LoadSprache(std::string_view path)
     }
 
     LanguageFile language(*this, count);
-    LineReader reader(file.get());
+    LineReader reader(file.get(), path);
     std::string line;
     while (reader.Next(line))
         if (!language.Apply(line))

@@ -7,6 +7,7 @@
 #include "LoaderFile.h"
 #include "MessageSink.h"
 #include "Status.h"
+#include "TextEncoding.h"
 #include "TextHelpers.h"
 
 #include <string>
@@ -30,14 +31,18 @@ int CSpeicherManager::LoadCity(std::string_view path)
     const FilePtr file = OpenLoaderFile(path, "City");
     if (!file || !LoaderDesignReady(flags() & kCentralDesignLoaded, "City"))
         return kFailed;
-    LineReader reader(file.get());
+    LineReader reader(file.get(), path);
     std::string line;
     while (reader.Next(line)) {
         if (line.size() < kCityNameColumn) {
             ShowError("Stadt - Konnte Zeile nicht decodieren:\n\"" + line + "\"");
             return kFailed;
         }
-        const uint32_t number = ParseHexField(std::string_view(line).substr(0, kCityNumberDigits), kCityNumberDigits);
+        uint32_t number = 0;
+        if (!ReadHexField(std::string_view(line).substr(0, kCityNumberDigits), kCityNumberDigits, number)) {
+            ShowError(Cp1252("Stadt - Keine gültige Hexzahl:\n\"") + line + "\"");
+            return kFailed;
+        }
         const std::string name = line.substr(kCityNameColumn);
         if (Failed(GetStadt(number, name))) {
             ShowError("Stadt - Konnte Stadt nicht speichern:\n\"" + name + "\"");

@@ -1,8 +1,20 @@
 #include "LineReader.h"
 
+#include "DataFaults.h"
 #include "TextHelpers.h"
 
 namespace quillon {
+
+LineReader::LineReader(std::FILE* file, std::string_view path) : file_(file), path_(path), isPosition_(true)
+{
+    outer_ = ExchangeReadPosition(this);
+}
+
+LineReader::~LineReader()
+{
+    if (isPosition_)
+        (void)ExchangeReadPosition(outer_);
+}
 
 bool LineReader::Fill()
 {
@@ -29,8 +41,10 @@ bool LineReader::NextPiece(std::string& piece)
     int c = Get();
     if (c == EOF)
         return false;
+    lineNumber_ = nextLineNumber_;
     while (c != EOF) {
         if (c == '\n') {
+            ++nextLineNumber_;
             if (!piece.empty() && piece.back() == '\r')
                 piece.pop_back();
             return true;
@@ -40,6 +54,7 @@ bool LineReader::NextPiece(std::string& piece)
             // A line ending right after a full piece belongs to it, not to an empty next piece.
             if (Peek() == '\n') {
                 Get();
+                ++nextLineNumber_;
                 if (piece.back() == '\r')
                     piece.pop_back();
             }
@@ -67,6 +82,15 @@ std::string_view CutComment(std::string_view line)
 {
     const std::size_t comment = line.find("//");
     return comment == std::string_view::npos ? line : line.substr(0, comment);
+}
+
+bool IsBracketInData(std::string_view line)
+{
+    if (line.find_first_of("[]") == std::string_view::npos)
+        return false;
+    const bool sectionForm = line.size() >= 2 && line.front() == '[' && line.back() == ']'
+        && line.substr(1, line.size() - 2).find_first_of("[]") == std::string_view::npos;
+    return !sectionForm;
 }
 
 int ClassifyLine(std::string_view line, std::initializer_list<std::string_view> keys)

@@ -37,6 +37,24 @@ uint32_t ParseHexField(std::string_view text, std::size_t digits)
     return value;
 }
 
+bool ReadHexField(std::string_view text, std::size_t digits, uint32_t& value)
+{
+    const std::string compact = RemoveBlanks(text);
+    const std::string_view used = std::string_view(compact).substr(0, digits);
+    if (used.empty() || !IsHexText(used))
+        return false;
+    value = ParseHexField(used, digits);
+    return true;
+}
+
+bool IsHexText(std::string_view text)
+{
+    for (char c : text)
+        if (c != ' ' && HexDigitValue(c) < 0)
+            return false;
+    return true;
+}
+
 uint32_t ParseHex32(std::string_view text)
 {
     std::string compact = RemoveBlanks(text);

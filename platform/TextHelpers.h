@@ -15,8 +15,13 @@ namespace quillon {
 // Value of one hex digit, or -1.
 [[nodiscard]] int HexDigitValue(char c);
 // Hex field of at most `digits` digits after removing blanks; characters that are not hex digits
-// count as 0 (the data files never rely on them).
+// count as 0. Data files are read with ReadHexField, which refuses them.
 [[nodiscard]] uint32_t ParseHexField(std::string_view text, std::size_t digits);
+// The same field, false when it has no digit or one of its `digits` characters is no hex digit:
+// such a field must not become a number the program then relies on.
+[[nodiscard]] bool ReadHexField(std::string_view text, std::size_t digits, uint32_t& value);
+// True when every character but the blanks is a hex digit (also for text of blanks only).
+[[nodiscard]] bool IsHexText(std::string_view text);
 // Text with every blank removed.
 [[nodiscard]] std::string RemoveBlanks(std::string_view text);
 // Upper-case hex of bytes, two digits a byte, no separators.

@@ -1,8 +1,10 @@
 #include "ScreenDescription.h"
 
+#include "DataFaults.h"
 #include "LineReader.h"
 #include "Paths.h"
 #include "Status.h"
+#include "TextEncoding.h"
 #include "TextHelpers.h"
 
 #include <array>
@@ -61,6 +63,16 @@ bool ParsePosition(std::string_view text, ScreenRect& rect)
     return true;
 }
 
+// A flag's digits as the program always read them; digits that are none are told to the data check,
+// since they count as 0.
+uint32_t FlagFrom(std::string_view line)
+{
+    const std::string digits = RemoveBlanks(line).substr(0, 8);
+    if (digits.empty() || !IsHexText(digits))
+        NoteDataFault(Cp1252("Screen - Keine gültige Hexzahl:\n\"") + std::string(line) + "\"");
+    return ParseHex32(line);
+}
+
 std::string WithLineBreaks(std::string_view text)
 {
     std::string out;
@@ -110,6 +122,7 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
 {
     screenNumber_ = screenNumber;
     count_ = count;
+    linesRead_ = 0;
     objects_.clear();
     if (count < 0)
         return kFailed;
@@ -119,11 +132,12 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
         return kFailed;
     objects_.resize(static_cast<std::size_t>(count));
 
-    LineReader reader(file.get());
+    LineReader reader(file.get(), path);
     std::string line;
     int section = kHeading;
     ScreenObject* current = nullptr;
     while (reader.Next(line)) {
+        ++linesRead_;
         const int kind = ClassifyLine(line, {"[UBERSCHRIFT]", "[SCREEN_FLAG]", "[OBJEKT_NR]", "[TEXT]", "[BITMAP]",
                                              "[POSITION]", "[FLAG]", "[FONT]", "[TOOLTIP]"});
         if (kind >= 0) {
@@ -131,6 +145,8 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
             continue;
         }
         if (kind == kUnknownSection) {
+            if (section != kIgnored && IsBracketInData(line))
+                NoteBracketInData("Screen", line);
             section = kIgnored;
             continue;
         }
@@ -139,7 +155,7 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
             (heading1_.empty() ? heading1_ : heading2_) = line;
             break;
         case kScreenFlag:
-            screenFlag_ = ParseHex32(line);
+            screenFlag_ = FlagFrom(line);
             break;
         case kObjectNumber: {
             const long number = ParseDecimalPrefix(line);
@@ -157,13 +173,16 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
             break;
         case kBitmap:
             current->bitmaps.push_back(line);
+            current->bitmapLines.push_back(reader.LineNumber());
             break;
         case kPosition:
-            if (!ParsePosition(line, current->position))
+            if (!ParsePosition(line, current->position)) {
+                NoteDataFault("Screen - Konnte Position nicht decodieren:\n\"" + line + "\"");
                 return kFailed;
+            }
             break;
         case kFlag:
-            current->flag = ParseHex32(line);
+            current->flag = FlagFrom(line);
             break;
         case kFont:
             current->font = line;

@@ -21,6 +21,7 @@ struct ScreenRect {
 struct ScreenObject {
     std::string font;
     std::vector<std::string> bitmaps;
+    std::vector<int> bitmapLines; // the file line of each bitmap name, for the data check
     uint32_t flag = 0;
     ScreenRect position;
     std::vector<std::string> texts;
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] uint32_t GetScreenFlag() const { return screenFlag_; }
     [[nodiscard]] int GetScreenNumber() const { return screenNumber_; }
     [[nodiscard]] int GetCount() const { return count_; }
+    // Lines other than comments and blank lines in the file last loaded: 0 for an empty file.
+    [[nodiscard]] int GetLinesRead() const { return linesRead_; }
     // The object record, or null when it does not exist.
     [[nodiscard]] const ScreenObject* GetObject(int object) const;
 
@@ -67,6 +70,7 @@ private:
     std::string heading2_;
     int screenNumber_ = 0;
     int count_ = 0;
+    int linesRead_ = 0;
 };
 
 } // namespace quillon

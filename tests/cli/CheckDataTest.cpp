@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace quillon::test {
 namespace {
@@ -31,6 +34,31 @@ public:
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at + 1, from.size(), to);
         std::ofstream(File(relative), std::ios::binary) << text;
+    }
+
+    // Replaces the first (or the last) occurrence of `from` in a data file.
+    void ReplaceText(const std::string& relative, const std::string& from, const std::string& to,
+                     bool last = false) const
+    {
+        std::string text = ReadWholeFile(File(relative));
+        const std::size_t at = last ? text.rfind(from) : text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        Write(relative, text);
+    }
+    void Write(const std::string& relative, const std::string& text) const
+    {
+        std::ofstream(File(relative), std::ios::binary | std::ios::trunc) << text;
+    }
+
+    // The number of the first line of a data file that holds `text`, counted from 1.
+    [[nodiscard]] int LineOf(const std::string& relative, const std::string& text) const
+    {
+        const std::string contents = ReadWholeFile(File(relative));
+        const std::size_t at = contents.find(text);
+        if (at == std::string::npos)
+            return 0;
+        return 1 + static_cast<int>(std::count(contents.begin(), contents.begin() + static_cast<long>(at), '\n'));
     }
 
 private:
@@ -86,6 +114,113 @@ TEST(CheckDataTest, ABrokenDesignLinePrintsTheMessagesAsTheProgramShowsThem)
     EXPECT_NE(result.output.find("EE710_14.txt\"\nkonnte nicht geladen werden\n"), std::string::npos)
         << result.output;
 }
+
+// One fault of a data folder the program cannot use as it is meant: how the shipped folder is broken,
+// and the message check-data must print for it, after the file and line it names.
+struct FolderFault {
+    const char* name;
+    std::function<void(const DataCopy&)> breakIt;
+    const char* message; // UTF-8, as printed
+    const char* file;    // below LoaderDaten, where the fault is reported
+    const char* lineText = nullptr; // the report names the first line holding this; none: the file alone
+};
+
+std::vector<FolderFault> FolderFaults()
+{
+    return {
+        {"EmptyCatalogue", [](const DataCopy& d) { d.Write("Load.cfg", ""); },
+         "Load - Keine Datei für Abschnitt [EE-710] angegeben", "Load.cfg"},
+        {"GarbageCatalogue", [](const DataCopy& d) { d.Write("Load.cfg", "\x7f\x01garbage line\r\n"); },
+         "Load - Zeile außerhalb eines Abschnitts:\n\"\x7f\x01garbage line\"", "Load.cfg", "garbage"},
+        {"MisspeltSection", [](const DataCopy& d) { d.ReplaceLine("Load.cfg", "[EE-710]", "[EE-71O]"); },
+         "Load - Unbekannter Abschnitt, seine Zeilen werden ignoriert:\n\"[EE-71O]\"", "Load.cfg", "[EE-71O]"},
+        {"SectionWithoutFile",
+         [](const DataCopy& d) { d.ReplaceText("Load.cfg", "LoaderDaten\\Fastread\\Fastread730.txt", "// none"); },
+         "Load - Keine Datei für Abschnitt [FASTREAD-730] angegeben", "Load.cfg", "// none"},
+        {"PathNamesAFolder",
+         [](const DataCopy& d) { d.ReplaceLine("Load.cfg", "LoaderDaten\\Default\\Default710.txt", "LoaderDaten\\Default"); },
+         "\\LoaderDaten\\Default\"\nkonnte nicht geladen werden", "Load.cfg", "LoaderDaten\\Default\r"},
+        {"NotHexInDesign", [](const DataCopy& d) { d.ReplaceLine("Design/EE710_14.txt", "01 0005", "01 ZZZZ"); },
+         "Design - Keine gültige Hexzahl:\n\"01 ZZZZ\"", "Design/EE710_14.txt", "01 ZZZZ"},
+        {"NotHexInSensorDesign", [](const DataCopy& d) { d.ReplaceText("Design/EE730_01.txt", "\n03 ", "\n03 G"); },
+         "UWS Design - Keine gültige Hexzahl:", "Design/EE730_01.txt", "03 G"},
+        {"NotHexInDefault", [](const DataCopy& d) { d.ReplaceText("Default/Default710.txt", "01 00 3C", "01 00 3Z"); },
+         "Default - Keine gültige Hexzahl:\n\"01 00 3Z", "Default/Default710.txt", "01 00 3Z"},
+        {"NotHexInCity", [](const DataCopy& d) { d.ReplaceText("Staedte/Staedte.txt", "0008 Aachen", "00G8 Aachen"); },
+         "Stadt - Keine gültige Hexzahl:\n\"00G8 Aachen\"", "Staedte/Staedte.txt", "00G8"},
+        {"NotHexInLanguage", [](const DataCopy& d) { d.ReplaceLine("Sprachen/English.txt", "64 0800", "6X 0800"); },
+         "Sprache - Keine gültige Hexzahl:\n\"6X 0800\"", "Sprachen/English.txt", "6X 0800"},
+        {"NotHexInFastRead",
+         [](const DataCopy& d) { d.ReplaceLine("Fastread/Fastread710.txt", "0000000500000007", "000000050000000Z"); },
+         "Fastread - Datensatz fehlerhaft.\nKeine gültige Hexzahl.\nDaten werden ignoriert.",
+         "Fastread/Fastread710.txt", "000000050000000Z"},
+        {"NotHexInScreenFlag", [](const DataCopy& d) { d.ReplaceLine("Screen/Screen999.dat", "00 00 00 00", "00 00 0O 00"); },
+         "Screen - Keine gültige Hexzahl:\n\"00 00 0O 00\"", "Screen/Screen999.dat", "0O"},
+        {"DesignElementWithout08", [](const DataCopy& d) { d.ReplaceText("Design/EE710_14.txt", "\n08 \r", "\n\r", true); },
+         "Design - Element am Dateiende nicht beendet 2B", "Design/EE710_14.txt", "\n00 2B"},
+        {"DesignBitWithout16", [](const DataCopy& d) { d.ReplaceText("Design/EE710_14.txt", "\n16 \r", "\n\r", true); },
+         "Design - Bit Element am Dateiende nicht beendet Bit 01", "Design/EE710_14.txt", "\n12 01"},
+        {"MissingScreenFile", [](const DataCopy& d) { fs::remove(d.File("Screen/English/Screen008.dat")); },
+         "English\\Screen008.dat\"\nkonnte nicht geladen werden", "Screen/English/Screen008.dat"},
+        {"EmptyScreenFile", [](const DataCopy& d) { d.Write("Screen/Deutsch/ScreenUWS001.dat", "// nothing\r\n"); },
+         "Deutsch\\ScreenUWS001.dat\"\nenthält keine Daten", "Screen/Deutsch/ScreenUWS001.dat"},
+        {"MissingMainLayout", [](const DataCopy& d) { fs::remove(d.File("Screen/Screen999.dat")); },
+         "Screen999.dat\"\nkonnte nicht geladen werden", "Screen/Screen999.dat"},
+        {"MissingBitmap", [](const DataCopy& d) { fs::remove(d.File("Screen/Bitmaps/Footer.png")); },
+         "Footer.png\"\nkonnte nicht geladen werden", "Screen/Screen999.dat", "Footer.png"},
+        {"EmptyBitmap", [](const DataCopy& d) { d.Write("Screen/Bitmaps/Lang0_Normal.png", ""); },
+         "Lang0_Normal.png\"\nenthält keine Daten", "Screen/Screen999.dat", "Lang0_Normal.png"},
+        {"BracketInCatalogueLine",
+         [](const DataCopy& d) { d.ReplaceText("Load.cfg", "Sprachen\\English.txt", "Sprachen\\[alt]English.txt"); },
+         "Load - Klammer in Datenzeile beendet den Abschnitt:\n\"LoaderDaten\\Sprachen\\[alt]English.txt\"",
+         "Load.cfg", "[alt]"},
+        {"BracketInLanguageText", [](const DataCopy& d) { d.ReplaceLine("Sprachen/English.txt", "01 Automatic", "01 Automatic [A]"); },
+         "Sprache - Klammer in Datenzeile beendet den Abschnitt:\n\"01 Automatic [A]\"", "Sprachen/English.txt",
+         "[A]"},
+        {"BracketInScreenText", [](const DataCopy& d) { d.ReplaceText("Screen/English/Screen000.dat", "\nEnglish\r", "\nEnglish [UK]\r"); },
+         "Screen - Klammer in Datenzeile beendet den Abschnitt:\n\"English [UK]\"", "Screen/English/Screen000.dat",
+         "[UK]"},
+    };
+}
+
+void PrintTo(const FolderFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+// A report that starts with "where " and holds the message before the next report begins (each
+// starts a line with the file's path).
+bool HasReport(const std::string& output, const std::string& where, const std::string& message)
+{
+    for (std::size_t at = output.find(where + " "); at != std::string::npos; at = output.find(where + " ", at + 1)) {
+        const std::size_t found = output.find(message, at);
+        if (found != std::string::npos && output.substr(at, found - at).find("\n/") == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+class FolderFaultTest : public ::testing::TestWithParam<FolderFault> {};
+
+TEST_P(FolderFaultTest, IsReportedWithFileAndLineAndFails)
+{
+    const FolderFault& fault = GetParam();
+    DataCopy data;
+    fault.breakIt(data);
+    std::string where = "/" + fs::path(fault.file).filename().string() + ":";
+    if (fault.lineText != nullptr) {
+        const int line = data.LineOf(fault.file, fault.lineText) + (fault.lineText[0] == '\n' ? 1 : 0);
+        ASSERT_GT(line, 0) << fault.lineText;
+        where += std::to_string(line) + ":";
+    }
+    const CliResult result = RunCli("check-data " + ShellQuote(data.Root().string()));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_TRUE(HasReport(result.output, where, fault.message))
+        << "expected: " << where << " ..." << fault.message << "\n" << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderFaultTest, ::testing::ValuesIn(FolderFaults()),
+                         [](const ::testing::TestParamInfo<FolderFault>& info) { return std::string(info.param.name); });
 
 TEST(CheckDataTest, AMissingCatalogueFails)
 {

@@ -6,6 +6,7 @@
 #include "ImageStrip.h"
 #include "ScreenHost.h"
 #include "ScreenMessages.h"
+#include "ScreenFilesCheck.h"
 #include "ScreenRegistry.h"
 #include "Paths.h"
 #include "TestSupport.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -268,6 +270,20 @@ TEST_F(ScreenTest, ViewStateRoundTripsTheColumnWidthsOfBothLists)
     for (int c = 0; c < 4; ++c)
         restored.push_back(leaving.lists[1]->columnWidth(c));
     EXPECT_EQ(restored, widths);
+}
+
+// check-data knows the built screens without the widgets: its list must follow the registry.
+TEST(ScreenFilesCheckTest, ListsEveryScreenTheProgramBuildsWithItsObjects)
+{
+    std::vector<std::pair<int, int>> built;
+    for (int number = kFirstScreen; number <= kLastScreen; ++number)
+        if (const ScreenInfo* row = FindScreenInfo(number); row != nullptr && row->create != nullptr)
+            built.emplace_back(number, row->objectCount);
+    std::vector<std::pair<int, int>> checked;
+    for (const DescribedScreen& screen : kBuiltScreens)
+        checked.emplace_back(screen.number, screen.objectCount);
+    std::sort(checked.begin(), checked.end());
+    EXPECT_EQ(checked, built);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "LineReader.h"
 
+#include "DataFaults.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,40 @@ TEST(ClassifyLineTest, KeyReadFromAFileWithTrailingCommentAndBlank)
     EXPECT_EQ(ClassifyLine(lines[0], {"[ZEIT]"}), 0);
     EXPECT_EQ(ClassifyLine(lines[1], {"[ZEIT]"}), kUnknownSection);
     EXPECT_EQ(ClassifyLine(lines[2], {"[ZEIT]"}), kDataLine);
+}
+
+// Faults are told by file line: empty, comment-only and CR LF lines count, and the pieces of a line
+// longer than one piece keep its number.
+TEST(LineReaderTest, CountsFileLinesAndIsTheReadPositionWhileItLives)
+{
+    const std::string longLine(kMaxLinePiece + 10, 'x');
+    auto file = FileWith("a\r\n\n// note\n" + longLine + "\nb\n");
+    ASSERT_NE(file, nullptr);
+    std::vector<int> numbers;
+    {
+        LineReader reader(file.get(), "Daten\\a.txt");
+        std::string line;
+        while (reader.Next(line)) {
+            numbers.push_back(reader.LineNumber());
+            const std::optional<ReadPosition> where = CurrentReadPosition();
+            ASSERT_TRUE(where.has_value());
+            EXPECT_EQ(where->path, "Daten\\a.txt");
+            EXPECT_EQ(where->line, reader.LineNumber());
+        }
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{1, 4, 4, 5}));
+    EXPECT_FALSE(CurrentReadPosition().has_value());
+}
+
+TEST(LineReaderTest, BracketInDataIsAnyBracketLineThatIsNoSectionLine)
+{
+    EXPECT_FALSE(IsBracketInData("[TEXT]"));
+    EXPECT_FALSE(IsBracketInData("[EE-71O]"));
+    EXPECT_FALSE(IsBracketInData("plain line"));
+    EXPECT_TRUE(IsBracketInData("05 Taste [OK]"));
+    EXPECT_TRUE(IsBracketInData("[TEXT] "));
+    EXPECT_TRUE(IsBracketInData("LoaderDaten\\[alt]\\x.txt"));
+    EXPECT_TRUE(IsBracketInData("[[TEXT]]"));
 }
 
 } // namespace

@@ -30,5 +30,29 @@ TEST(FormatHex32Test, WritesFourBlankSeparatedBytes)
     EXPECT_EQ(ParseHex32(FormatHex32(0x01020304)), 0x01020304u);
 }
 
+struct HexFieldCase {
+    const char* text;
+    std::size_t digits;
+    bool valid;
+    uint32_t value;
+};
+
+class ReadHexFieldTest : public ::testing::TestWithParam<HexFieldCase> {};
+
+// Data files may not turn a character that is no digit into 0; blanks and short fields stay allowed.
+TEST_P(ReadHexFieldTest, RefusesFieldsWithoutDigitsOrWithOtherCharacters)
+{
+    uint32_t value = 0xDEAD;
+    EXPECT_EQ(ReadHexField(GetParam().text, GetParam().digits, value), GetParam().valid) << GetParam().text;
+    EXPECT_EQ(value, GetParam().valid ? GetParam().value : 0xDEADu) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ReadHexFieldTest,
+                         ::testing::Values(HexFieldCase{"0276", 4, true, 0x0276}, HexFieldCase{"7d80", 4, true, 0x7D80},
+                                           HexFieldCase{" 02 76 ", 4, true, 0x0276}, HexFieldCase{"1", 2, true, 1},
+                                           HexFieldCase{"ZZZZ", 4, false, 0}, HexFieldCase{"02G6", 4, false, 0},
+                                           HexFieldCase{"", 4, false, 0}, HexFieldCase{"   ", 2, false, 0},
+                                           HexFieldCase{"0-", 2, false, 0}));
+
 } // namespace
 } // namespace quillon

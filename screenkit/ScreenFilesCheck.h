@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+// The data check of the screen description files: the main layout, and in every language folder it
+// names the common texts and the description of each screen the program builds, each present and
+// not empty, and every bitmap they name present and not empty. The window meets none of these
+// faults with a box (it shows "Error" and blank buttons), so each is told as a data fault note.
+namespace quillon {
+
+struct DescribedScreen {
+    int number;
+    int objectCount;
+};
+
+// The screens the program builds, with the objects each reads from its description.
+inline constexpr DescribedScreen kBuiltScreens[] = {{1, 20}, {8, 20}, {9, 30}, {17, 30}, {19, 30}};
+
+// Notes every fault found below the program folder; returns how many it found.
+[[nodiscard]] int CheckScreenFiles(std::string_view programFolder);
+
+} // namespace quillon
