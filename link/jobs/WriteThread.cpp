@@ -55,13 +55,14 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
         return Step::Quiet;
     // A central never read (version 0) or of another design gets the whole image.
     if (manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL)) {
-        if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, nullptr, run)) {
+        if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, kept, run)) {
             run.FailWith("Fehler bei Datenübertragung.\n\nCode: 99");
             return Step::Failed;
         }
         return context.Cancelled() ? Step::Quiet : Step::Ok;
     }
-    const auto transfer = [&](uint32_t start, uint32_t count) { return WriteRange(start, count, context, manager, nullptr, run); };
+    // The fast-read list covers the central's own address too: every block over it keeps the central's.
+    const auto transfer = [&](uint32_t start, uint32_t count) { return WriteRange(start, count, context, manager, kept, run); };
     switch (WalkFastReadRanges(context, manager, transfer)) {
     case RangeWalk::Failed:
         run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");

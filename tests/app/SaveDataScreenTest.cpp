@@ -2,12 +2,15 @@
 
 #include "CMyButton.h"
 #include "CMyProgressCtrl.h"
+#include "CSpeicher.h"
 #include "CSpeicherManager.h"
 #include "LinkPacket.h"
 #include "MessageTexts.h"
+#include "Paths.h"
 #include "SimBootLoader.h"
 #include "SimMemory.h"
 #include "StateBits.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,41 @@ TEST_F(SaveDataScreenTest, TheSameFirmwareGetsOnlyThePersonalDataWithoutTheChoic
     EXPECT_TRUE(std::none_of(runs.begin(), runs.end(),
                              [](const std::string& run) { return run.rfind("6 firmware", 0) == 0; }));
     EXPECT_TRUE(central->BootLoader().Records().empty());
+}
+
+// A configuration file of another central, loaded after reading this one and written over the
+// fast-read ranges: the central keeps its own radio address and takes the file's other bytes.
+TEST_F(SaveDataScreenTest, AFileOfAnotherCentralLeavesTheCentralItsOwnAddress)
+{
+    Open();
+    ASSERT_TRUE(GoTo(1));
+    Click(Button(2));
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<uint8_t> ownAddress = central->Memory().Read(0x10, 3);
+    ASSERT_EQ(ownAddress.size(), 3u);
+
+    CSpeicherManager& manager = SpeicherManager();
+    const uint8_t otherAddress[3] = {static_cast<uint8_t>(ownAddress[0] ^ 0x5A),
+                                     static_cast<uint8_t>(ownAddress[1] ^ 0x3C),
+                                     static_cast<uint8_t>(ownAddress[2] ^ 0x81)};
+    const uint8_t otherOptions[2] = {0x33, 0x44};
+    ASSERT_EQ(manager.currentImage()->Write(otherAddress, 0x10, 3), 0);
+    ASSERT_EQ(manager.currentImage()->Write(otherOptions, 0x30, 2), 0);
+    test::ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "other-central.hex";
+    ASSERT_EQ(manager.SaveHex(FromNativePath(file.string()), nullptr), 0);
+    ASSERT_EQ(manager.RebuildCurrentFromTemplate(), 0);
+    choices->filesToOpen.push_back(JoinPath(folder.ProgramPath(), "other-central.hex"));
+    Click(Button(1));
+    ASSERT_EQ(BoxTexts().back(), Entry(kTextFileLoaded));
+
+    boxes.Clear();
+    ASSERT_TRUE(GoTo(8));
+    boxes.Answer(MessageAnswer::Yes);
+    ASSERT_TRUE(WriteAndWait());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Entry(kTextWriteQuestion), Entry(kTextCentralWritten)}));
+    EXPECT_EQ(central->Memory().Read(0x10, 3), ownAddress);
+    EXPECT_EQ(central->Memory().Read(0x30, 2), (std::vector<uint8_t>{0x33, 0x44}));
 }
 
 TEST_F(SaveDataScreenTest, WithTheExpertSwitchTheChoiceDialogDecides)
