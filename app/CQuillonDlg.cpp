@@ -7,6 +7,7 @@
 #include "DialogChoices.h"
 #include "DialogMessageEvent.h"
 #include "Folders.h"
+#include "LinkFlags.h"
 #include "LinkMessages.h"
 #include "MessageSink.h"
 #include "MessageTexts.h"
@@ -214,8 +215,12 @@ void CQuillonDlg::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (ShowMessage(MessageText(kTextCloseQuestion), MessageText(kTextQuestionCaption), MessageIcon::Question,
-                    MessageButtons::YesNo, Topmost::Yes) != MessageAnswer::Yes)
+    // Quitting stops a running transfer half way: the question says so.
+    const LinkContext& context = link.Context();
+    const bool transferRunning = context.IsSet(BUSY_ANY) || context.jobMask != 0;
+    if (ShowMessage(MessageText(transferRunning ? kTextCloseDuringJob : kTextCloseQuestion),
+                    MessageText(kTextQuestionCaption), MessageIcon::Question, MessageButtons::YesNo,
+                    Topmost::Yes) != MessageAnswer::Yes)
         return;
     stateFlags |= kStateCloseConfirmed;
     link.Context().SetFlags(CANCEL);

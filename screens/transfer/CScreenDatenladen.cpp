@@ -148,22 +148,14 @@ void CScreenDatenladen::OnReadButton()
     });
 }
 
-intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenDatenladen::OnOwnJobEnd(uint32_t message, uint32_t)
 {
-    switch (message) {
-    case MSG_JOB_DONE:
-        Context().jobMask &= ~Context().jobKind;
-        Report(resultLine, MessageText(kTextCentralRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    case MSG_JOB_FAILED:
+    if (message == MSG_JOB_FAILED) {
         // The job has shown why; the line must no longer ask the user to wait.
         SetLine(resultLine, MessageText(kTextLoadFailed));
-        return 1;
-    default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
+        return;
     }
+    Report(resultLine, MessageText(kTextCentralRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
 }
 
 } // namespace quillon

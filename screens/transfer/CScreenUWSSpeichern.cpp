@@ -122,22 +122,12 @@ void CScreenUWSSpeichern::OnWriteButton()
     PostStateChanged();
 }
 
-intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenUWSSpeichern::OnOwnJobEnd(uint32_t message, uint32_t)
 {
-    switch (message) {
-    case MSG_SENSOR_JOB_DONE:
-        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    case MSG_JOB_FAILED:
+    if (message == MSG_JOB_FAILED)
         Report(resultLine, Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
-    }
+    else
+        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
 }
 
 } // namespace quillon

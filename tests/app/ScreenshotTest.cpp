@@ -108,7 +108,7 @@ TEST_F(ScreenshotTest, SaveScreenWhileTheConfigurationIsWritten)
     // stands still for the picture.
     LinkContext& link = dialog->DeviceLink().Context();
     std::unique_lock port(link.locks.port, std::defer_lock);
-    ASSERT_TRUE(WaitFor([&] { return link.progress.load() * 100 / 65536 >= 40 && port.try_lock(); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return link.progress.load() >= 40 && port.try_lock(); }, 60000));
     ASSERT_TRUE(WaitFor([&] { return Bar()->value() >= 40; }));
     const int shown = Bar()->value();
     const QImage page = Shoot("screen08-writing");

@@ -455,7 +455,7 @@ TEST_F(SensorLoadScreenTest, LosingTheCentralDuringASensorReadFailsItAndTheLinkC
     EXPECT_FALSE(Button(kSensorReadButton)->isEnabled());
     EXPECT_FALSE(Button(kFileButton)->isEnabled());
     EXPECT_TRUE(Button(kLeaveButton)->isEnabled());
-    EXPECT_EQ(LineText(kStatusLine), ScreenText(kStatusObject, 0));
+    EXPECT_EQ(LineText(kStatusLine), Entry(kTextLinkLost));
     EXPECT_EQ(LineText(kSensorLine), ScreenText(kSensorObject, 0));
 
     central->ComeBack();

@@ -63,7 +63,7 @@ TEST_F(WriteTest, FullUpdateAfterAReadKeepsTheCentralsOwnAddress)
     std::copy(ownAddress.begin(), ownAddress.end(), expected.begin() + 0x10);
     EXPECT_EQ(CentralBytes(0, 0x10000), expected);
     EXPECT_EQ(CentralBytes(0x8000, 4), (Bytes{0x5A, 0x5B, 0x5C, 0x5D}));
-    EXPECT_EQ(Context().progress.load(), 0u);
+    EXPECT_EQ(Context().progress.load(), 100u);
     EXPECT_FALSE(Context().IsSet(BUSY_WRITE));
 }
 
