@@ -12,6 +12,7 @@
 #include "MessageSink.h"
 #include "MessageTexts.h"
 #include "Paths.h"
+#include "ProgramVersion.h"
 #include "Switches.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ void CQuillonDlg::OnInitDialog()
                                       kDescriptionObjects));
     LayoutFixedControls();
     ResetPoolControls();
-    setWindowTitle(QString::asprintf("%s - V%.1d.%2.2d.%2.2d.0000 - %2.2X.%2.2d ", kCaption, 1, 65, 0, 37, 14));
+    setWindowTitle(QString::asprintf("%s - %s - %2.2X.%2.2d ", kCaption, ProgramVersionText().c_str(), 37, 14));
     LoadStartLanguage();
 
     backButton->setEnabled(false);
@@ -201,7 +202,7 @@ void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CQuillonDlg::ShowInfo()
 {
-    CAboutDlg about(this);
+    CAboutDlg about(QString::fromStdString(ProgramVersionText()), this);
     about.exec();
 }
 

@@ -193,7 +193,9 @@ GERMAN_TRANSFER = {
         1: {"tooltip": "Mit der Werksvorlage beginnen"},
         2: {"tooltip": "Konfiguration aus einer Datei (.hex) laden"},
         3: {"tooltip": "Konfiguration aus der Zentrale lesen"},
-        4: {"texts": ["Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: Werksvorlage, Datei oder Zentrale."]},
+        # Line 0 with the template button ("-BOSS"), line 1 for the buttons everyone sees.
+        4: {"texts": ["Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: Werksvorlage, Datei oder Zentrale.",
+                      "Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: aus einer Datei oder aus der Zentrale."]},
         5: {"tooltip": GERMAN_PROGRESS},
     }),
     "Screen008.dat": (["Daten speichern",
@@ -268,7 +270,8 @@ ENGLISH_TRANSFER = {
         1: {"tooltip": "Start from the factory template"},
         2: {"tooltip": "Load a configuration file (.hex)"},
         3: {"tooltip": "Read the configuration from the central unit"},
-        4: {"texts": ["Please choose where the configuration comes from: factory template, file or central unit."]},
+        4: {"texts": ["Please choose where the configuration comes from: factory template, file or central unit.",
+                      "Please choose where the configuration comes from: a file or the central unit."]},
         5: {"tooltip": ENGLISH_PROGRESS},
     }),
     "Screen008.dat": (["Save data", "Save the configuration to a file or write it into the central unit."], {

@@ -27,6 +27,8 @@ constexpr int kFileObject = 2;
 constexpr int kReadObject = 3;
 constexpr int kResultObject = 4;
 constexpr int kProgressObject = 5;
+constexpr int kInstructionWithTemplate = 0;
+constexpr int kInstruction = 1;
 constexpr int kButtonSize = 80;
 constexpr int kButtonPitch = 90;
 
@@ -47,7 +49,8 @@ std::vector<QWidget*> CScreenDatenladen::ClaimScreenControls()
 
 void CScreenDatenladen::FillTexts()
 {
-    SetLine(resultLine, Text(kResultObject, 0));
+    // The instruction names only the buttons the user sees: the template only with "-BOSS".
+    SetLine(resultLine, Text(kResultObject, HasState(kSwitchBoss) ? kInstructionWithTemplate : kInstruction));
 }
 
 void CScreenDatenladen::UpdateContents()

@@ -65,6 +65,18 @@ std::string FirmwarePath(const std::string& programFolder)
     return NormalizePath(programFolder + "\\LoaderDaten\\" + name);
 }
 
+// "Pellworth 1A2B3C 2026-12-13.hex": the radio address of the central the configuration is for,
+// and the day.
+std::string SuggestedFileName(const CSpeicherManager& manager)
+{
+    uint8_t address[3] = {};
+    static_cast<void>(manager.ReadCurrent(0x10, 3, address));
+    char text[64];
+    std::snprintf(text, sizeof text, "Pellworth %02X%02X%02X %s.hex", address[0], address[1], address[2],
+                  TodayForFileName().c_str());
+    return text;
+}
+
 void ShowHeaderError()
 {
     ShowMessage("Error 8518", MessageText(kTextErrorCaption), MessageIcon::Error, MessageButtons::Ok, Topmost::Yes);
@@ -137,12 +149,13 @@ void CScreenDatenspeichern::OnButton(QWidget* focus)
 void CScreenDatenspeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultSaving));
-    const std::string path = ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex",
-                                              Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
+    const std::string path =
+        ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex", SuggestedFileName(Memory()),
+                         Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
-        SetLine(resultLine, Text(kResultObject, kResultSaved));
+        SetLine(resultLine, Text(kResultObject, kResultSaved) + " (" + DisplayFileName(path) + ")");
     } else {
         Report(resultLine, MessageText(kTextSaveFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }

@@ -14,6 +14,8 @@
 #include "StateBits.h"
 #include "Status.h"
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
@@ -97,7 +99,11 @@ void CScreenUWSSpeichern::OnButton(QWidget* focus)
 void CScreenUWSSpeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultStarted));
-    const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex",
+    // "Sensor 690A1B 2026-12-13.uwshex": the sensor's radio code and the day.
+    std::string code = Context().sensorCode;
+    code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
+    const std::string suggestion = "Sensor " + code + " " + TodayForFileName() + ".uwshex";
+    const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex", suggestion,
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveSensorHex(path, &progress))) {

@@ -178,7 +178,7 @@ std::string TransferScreen::SensorLineText(int object) const
         name = names->GetSavedName(ReceiverCode((uint32_t{bytes[0]} << 16) | (uint32_t{bytes[1]} << 8) | bytes[2]));
     std::string text = Text(object, 2);
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, code + " (" + name + ")");
+        text.replace(at, 2, name.empty() ? code : code + " (" + name + ")");
     return text;
 }
 

@@ -247,7 +247,16 @@ TEST_F(SaveDataScreenTest, SavingToAFileUsesTheFinalNameAndAsksBeforeReplacingIt
     choices->filesToSave.push_back(files.ProgramPath() + "\\Backup");
     Click(Button(kFileButton));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{Entry(kTextFileSaved)});
-    EXPECT_EQ(LineText(kResultLine), ScreenText(3, 6));
+    EXPECT_EQ(LineText(kResultLine), ScreenText(3, 6) + " (Backup.hex)");
+    // The dialog starts from the configuration's own radio address and the day.
+    uint8_t own[3] = {};
+    ASSERT_EQ(SpeicherManager().ReadCurrent(0x10, 3, own), 0);
+    char address[8];
+    std::snprintf(address, sizeof address, "%02X%02X%02X", own[0], own[1], own[2]);
+    ASSERT_EQ(choices->suggestedNames.size(), 1u);
+    EXPECT_EQ(choices->suggestedNames.front().rfind(std::string("Pellworth ") + address + " 20", 0), 0u)
+        << choices->suggestedNames.front();
+    EXPECT_EQ(choices->suggestedNames.front().substr(choices->suggestedNames.front().size() - 4), ".hex");
     ASSERT_EQ(SpeicherManager().SaveHex(files.ProgramPath() + "\\reference.hex", nullptr), 0);
     EXPECT_EQ(test::ReadWholeFile(saved), test::ReadWholeFile(files.Path() / "reference.hex"));
     EXPECT_EQ(choices->filters, std::vector<std::string>{"Hex-File (*.hex)"});

@@ -69,7 +69,8 @@ std::vector<uint8_t> WholeSensorImage()
 std::string SensorLineFor(const test::TransferFixture& fixture, const std::string& code, const std::string& name)
 {
     std::string text = fixture.ScreenText(kSensorObject, 2);
-    text.replace(text.find("%s"), 2, code + " (" + name + ")");
+    // A sensor without a saved name shows its code alone, never empty brackets.
+    text.replace(text.find("%s"), 2, name.empty() ? code : code + " (" + name + ")");
     return text;
 }
 
