@@ -4,6 +4,9 @@
 #include "ScreenRegistry.h"
 #include "StateBits.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 // The transfer screens as the user sees them: the pressed tab is the screen shown, and the words
@@ -62,6 +65,28 @@ TEST_F(ScreenLookTest, TheSensorLoadScreenReachedByTabKeepsItsWayBackToTheCentra
     Click(leave);
     ProcessEvents();
     EXPECT_EQ(WorkAreaOf(dialog->ActiveScreen()->ScreenNumber()), 0);
+}
+
+// The keyboard alone gets around: Tab shows where the focus is, Space presses the focused button.
+TEST_F(ScreenLookTest, TabShowsTheFocusAndSpacePressesTheButton)
+{
+    Open();
+    ASSERT_TRUE(GoTo(8));
+    CMyButton* file = Button(0);
+    const QImage before = file->grab().toImage();
+    QWidget* focused = nullptr;
+    for (int presses = 0; presses < 10 && focused != file; ++presses) {
+        QTest::keyClick(dialog.get(), Qt::Key_Tab);
+        ProcessEvents();
+        focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->isEnabled() && focused->isVisible());
+    }
+    ASSERT_EQ(focused, file) << "Tab never reached the file button";
+    EXPECT_NE(file->grab().toImage(), before) << "the focus is not visible";
+    QTest::keyClick(focused, Qt::Key_Space);
+    ProcessEvents();
+    EXPECT_EQ(choices->filters, std::vector<std::string>{"Hex-File (*.hex)"}) << "Space did not press it";
 }
 
 // The load screen's instruction names the template only where its button is shown.
