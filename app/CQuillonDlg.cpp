@@ -6,10 +6,12 @@
 #include "DialogChoices.h"
 #include "DialogMessageEvent.h"
 #include "Folders.h"
+#include "LinkFlags.h"
 #include "LinkMessages.h"
 #include "MessageSink.h"
 #include "MessageTexts.h"
 #include "Paths.h"
+#include "ProgramVersion.h"
 #include "Switches.h"
 
 #include <QApplication>
@@ -80,7 +82,7 @@ void CQuillonDlg::OnInitDialog()
                                       kDescriptionObjects));
     LayoutFixedControls();
     ResetPoolControls();
-    setWindowTitle(QString::asprintf("%s - V%.1d.%2.2d.%2.2d.0000 - %2.2X.%2.2d ", kCaption, 1, 65, 0, 37, 14));
+    setWindowTitle(QString::asprintf("%s - %s - %2.2X.%2.2d ", kCaption, ProgramVersionText().c_str(), 37, 14));
     LoadStartLanguage();
 
     backButton->setEnabled(false);
@@ -199,7 +201,7 @@ void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CQuillonDlg::ShowInfo()
 {
-    CAboutDlg about(this);
+    CAboutDlg about(QString::fromStdString(ProgramVersionText()), this);
     about.exec();
 }
 
@@ -213,8 +215,12 @@ void CQuillonDlg::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (ShowMessage(MessageText(kTextCloseQuestion), MessageText(kTextQuestionCaption), MessageIcon::Question,
-                    MessageButtons::YesNo, Topmost::Yes) != MessageAnswer::Yes)
+    // Quitting stops a running transfer half way: the question says so.
+    const LinkContext& context = link.Context();
+    const bool transferRunning = context.IsSet(BUSY_ANY) || context.jobMask != 0;
+    if (ShowMessage(MessageText(transferRunning ? kTextCloseDuringJob : kTextCloseQuestion),
+                    MessageText(kTextQuestionCaption), MessageIcon::Question, MessageButtons::YesNo,
+                    Topmost::Yes) != MessageAnswer::Yes)
         return;
     stateFlags |= kStateCloseConfirmed;
     link.Context().SetFlags(CANCEL);

@@ -5,7 +5,9 @@
 #include "DisplayText.h"
 #include "Paths.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace quillon {
 
@@ -19,16 +21,27 @@ std::string ProgramPath(const QString& chosen)
 
 } // namespace
 
-std::string DialogChoices::FileToOpen(const std::string& filter)
+std::string DialogChoices::Remember(const QString& chosen)
 {
-    return ProgramPath(QFileDialog::getOpenFileName(parent_, QString(), QString(), QString::fromStdString(filter)));
+    if (!chosen.isEmpty())
+        lastFolder_ = QFileInfo(chosen).absolutePath();
+    return ProgramPath(chosen);
 }
 
-std::string DialogChoices::FileToSave(const std::string& filter)
+std::string DialogChoices::FileToOpen(const std::string& filter)
 {
+    const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    return Remember(QFileDialog::getOpenFileName(parent_, QString(), folder, QString::fromStdString(filter)));
+}
+
+std::string DialogChoices::FileToSave(const std::string& filter, const std::string& suggestedName)
+{
+    const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
     // The caller appends the extension and asks about an existing file under that final name.
-    return ProgramPath(QFileDialog::getSaveFileName(parent_, QString(), QString(), QString::fromStdString(filter),
-                                                    nullptr, QFileDialog::DontConfirmOverwrite));
+    return Remember(QFileDialog::getSaveFileName(parent_, QString(),
+                                                 QDir(folder).filePath(QString::fromStdString(suggestedName)),
+                                                 QString::fromStdString(filter), nullptr,
+                                                 QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<uint32_t> DialogChoices::PartsToWrite(uint32_t flags)

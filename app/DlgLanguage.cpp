@@ -48,6 +48,8 @@ void CQuillonDlg::SelectLanguage(int index)
     auto& texts = MessageTexts();
     for (int entry = 0; entry < kMessageTextCount; ++entry)
         texts[static_cast<std::size_t>(entry)] = commonTexts.GetText(kMessageTextsObject, entry);
+    // The language is chosen on the start page, where no job runs that could read these words.
+    link.Context().lostLinkWords = {MessageText(kTextLinkLost), MessageText(kTextErrorCaption)};
     update();
 }
 

@@ -51,12 +51,14 @@ void CQuillonDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lPa
         update();
         break;
     case MSG_LINK_SEARCHING:
+        if (stateFlags & kStateLinkReady)
+            stateFlags |= kStateLinkLost;
         stateFlags &= ~kStateLinkBits;
         Post(MSG_STATE_CHANGED, 0, 0);
         break;
     case MSG_LINK_FOUND:
         if (link.Context().HasPort())
-            stateFlags |= kStateLinkReady;
+            stateFlags = (stateFlags | kStateLinkReady) & ~kStateLinkLost;
         else
             stateFlags &= ~kStateLinkBits;
         Post(MSG_STATE_CHANGED, 0, 0);

@@ -70,7 +70,9 @@ int CQuillonDlg::EnterMode(int area, int screen)
     backButton->show();
     nextButton->show();
     const int target = screen != 0 ? screen : FirstScreenOfArea(area);
-    if (SwitchToScreen(target, Fallback::No) < 0) {
+    // A screen the area does not have yet gives way to the area's first.
+    if (SwitchToScreen(target, Fallback::No) < 0 &&
+        (target == FirstScreenOfArea(area) || SwitchToScreen(FirstScreenOfArea(area), Fallback::No) < 0)) {
         if (!activeScreen)
             ShowStartPage(); // no screen came up: the start page stays usable
         return -1;
@@ -100,7 +102,12 @@ void CQuillonDlg::OnTabButton(int k)
         activeScreen->CommitEdits();
         area = WorkAreaOf(activeScreen->ScreenNumber());
     }
-    static_cast<void>(SwitchToScreen(TabTarget(area, k), Fallback::No));
+    if (SwitchToScreen(TabTarget(area, k), Fallback::No) == 0)
+        return;
+    // No screen there yet: the tab of the screen that stays is the pressed one.
+    const ScreenInfo* row = activeScreen ? FindScreenInfo(activeScreen->ScreenNumber()) : nullptr;
+    for (int i = 0; i < kTabCount; ++i)
+        TabButton(i)->SetCheck(row != nullptr && i == row->tab);
 }
 
 void CQuillonDlg::OnLanguageButton(int k)

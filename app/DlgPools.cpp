@@ -49,7 +49,8 @@ void ResetButton(CMyButton* button, uint32_t style, uint32_t layout, bool keepCh
     ResetCommon(button);
     button->Reset();
     button->setText({});
-    button->SetStyle(style);
+    // Tab moves the focus between the screen's buttons: the focused one shows a frame.
+    button->SetStyle(style | kButtonFocusFrame);
     button->SetLayout(layout);
     button->SetTransparentColour(kPoolTransparency);
     button->SetImageDrawFlags(kPoolImageFlags);

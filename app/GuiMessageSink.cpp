@@ -80,6 +80,10 @@ MessageAnswer GuiMessageSink::ShowHere(const Message& message) const
                     ToButtons(message.buttons), parent_);
     if (message.topmost == Topmost::Yes)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Every yes/no question here comes before something that cannot be undone (a write, a
+    // replaced file, a quit): Return and Space take the safe answer.
+    if (message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel)
+        box.setDefaultButton(QMessageBox::No);
     return ToAnswer(box.exec());
 }
 

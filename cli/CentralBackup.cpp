@@ -13,7 +13,7 @@ namespace quillon::cli {
 BackupResult ReadCentralInto(CliLink& link, CSpeicherManager& manager, const char* title,
                              const std::string& nativePath)
 {
-    if (!link.RunJob(title, JOB_READ, JOB_READ, ProgressScale::Address, [&manager](LinkContext& context) {
+    if (!link.RunJob(title, JOB_READ, JOB_READ, [&manager](LinkContext& context) {
             return ReadAllThread(context, manager, ReadExtent::Whole);
         }))
         return BackupResult::Failed;

@@ -26,7 +26,7 @@ int Firmware(const Arguments& arguments)
     link.Context().firmwareFile = FromNativePath(file.string());
     link.Context().SetFlags(FIRMWARE_READY);
     // The progress is the address of the last record, shown against the first 64 KiB.
-    if (!link.RunJob("firmware", JOB_FIRMWARE, JOB_FIRMWARE, ProgressScale::Address,
+    if (!link.RunJob("firmware", JOB_FIRMWARE, JOB_FIRMWARE,
                      [](LinkContext& context) { return FirmwareThread(context); }))
         return 1;
     std::printf("firmware sent: %s\n", rest[0].c_str());

@@ -153,7 +153,7 @@ bool CliLink::Connect(const std::string& port)
     return false;
 }
 
-bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressScale scale,
+bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask,
                      const std::function<int(LinkContext&)>& job)
 {
     LinkContext& context = link_.Context();
@@ -161,7 +161,7 @@ bool CliLink::RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressSc
     restartFailed_ = false;
     context.jobKind = kind;
     context.jobMask = mask;
-    TerminalProgress bar(title, scale == ProgressScale::Address ? 0x10000 : 100);
+    TerminalProgress bar(title, 100);
     BarAwareSink sink(bar);
     ScopedMessageSink scopedSink(sink);
     std::atomic<bool> finished{false};

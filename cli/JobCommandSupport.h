@@ -26,9 +26,6 @@ namespace quillon::cli {
 // Loads the data folder beside the program, as the program does at start-up; prints why it failed.
 [[nodiscard]] bool LoadShippedData(CSpeicherManager& manager);
 
-// How the progress value of a job reads: an address of the 64 KiB memory, or a percentage.
-enum class ProgressScale { Address, Percent };
-
 // The link of one command: the named port opened and probed, or the adapter found as the program
 // finds it. Ctrl-C sets CANCEL in its context.
 class CliLink {
@@ -42,10 +39,10 @@ public:
     [[nodiscard]] bool Connect(const std::string& port);
     [[nodiscard]] LinkContext& Context() { return link_.Context(); }
 
-    // Runs the job on its own thread with the given job kind and mask, shows its progress on the
-    // terminal and returns true when the job reported success. A failed job's boxes are followed
+    // Runs the job on its own thread with the given job kind and mask, shows its share of work done on
+    // the terminal and returns true when the job reported success. A failed job's boxes are followed
     // by a line saying what happened on the link.
-    [[nodiscard]] bool RunJob(const char* title, uint32_t kind, uint32_t mask, ProgressScale scale,
+    [[nodiscard]] bool RunJob(const char* title, uint32_t kind, uint32_t mask,
                               const std::function<int(LinkContext&)>& job);
     // The last job succeeded, but the central did not take the restart that ends it.
     [[nodiscard]] bool RestartFailed() const { return restartFailed_; }

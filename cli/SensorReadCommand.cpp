@@ -31,7 +31,7 @@ int SensorRead(const Arguments& arguments)
         return 1;
     link.Context().sensorCode = *sensor;
     const SensorAcknowledge mode = acknowledge ? SensorAcknowledge::On : SensorAcknowledge::Off;
-    if (!link.RunJob("sensor-read", JOB_SENSOR_READ, JOB_SENSOR_READ, ProgressScale::Percent,
+    if (!link.RunJob("sensor-read", JOB_SENSOR_READ, JOB_SENSOR_READ,
                      [&manager, mode](LinkContext& context) { return SensorReadThread(context, manager, mode); }))
         return 1;
     if (Failed(manager.SaveSensorHex(FromNativePath(*out), nullptr))) {

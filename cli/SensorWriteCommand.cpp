@@ -40,7 +40,7 @@ int SensorWrite(const Arguments& arguments)
     if (!link.Connect(port))
         return 1;
     link.Context().sensorCode = *sensor;
-    if (!link.RunJob("sensor-write", JOB_SENSOR_WRITE, JOB_SENSOR_WRITE, ProgressScale::Percent,
+    if (!link.RunJob("sensor-write", JOB_SENSOR_WRITE, JOB_SENSOR_WRITE,
                      [&manager](LinkContext& context) { return SensorWriteThread(context, manager); }))
         return 1;
     std::printf("sensor written: %s\n", rest[0].c_str());

@@ -54,7 +54,7 @@ int Write(const Arguments& arguments)
         return 1;
     link.Context().ClearFlags(WRITE_ALL | WRITE_RANGES);
     link.Context().SetFlags(all ? WRITE_ALL : WRITE_RANGES);
-    if (!link.RunJob("write", JOB_WRITE, JOB_WRITE, ProgressScale::Address,
+    if (!link.RunJob("write", JOB_WRITE, JOB_WRITE,
                      [&manager](LinkContext& context) { return WriteThread(context, manager); }))
         return 1;
     std::printf("written: %s\n", input.c_str());

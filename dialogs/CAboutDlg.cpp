@@ -10,12 +10,13 @@
 
 namespace quillon {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+CAboutDlg::CAboutDlg(const QString& version, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Info über Quillon"));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    auto* name = new QLabel(QStringLiteral("Quillon Version 1.0"), this);
+    auto* name = new QLabel(QStringLiteral("Quillon ") + version, this);
+    name->setObjectName(QStringLiteral("version"));
     auto* about = new QLabel(QStringLiteral("Konfiguration der Handzentrale Pellworth und ihres Umweltsensors"), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -8,7 +8,8 @@ namespace quillon {
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    // `version` as the window's title shows it.
+    explicit CAboutDlg(const QString& version, QWidget* parent = nullptr);
 };
 
 } // namespace quillon

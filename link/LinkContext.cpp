@@ -1,5 +1,7 @@
 #include "LinkContext.h"
 
+#include <algorithm>
+
 namespace quillon {
 
 LinkContext::LinkContext(Clock& clockToUse, LinkLocks& linkLocks) : clock(clockToUse), locks(linkLocks)
@@ -54,6 +56,33 @@ void LinkContext::Post(uint32_t message) const
 {
     if (owner != nullptr)
         owner->Post(message, 0, 0);
+}
+
+void LinkContext::BeginWork(uint64_t total)
+{
+    workTotal_ = total;
+    workDone_ = 0;
+    progress = 0;
+}
+
+void LinkContext::ResizeWork(uint64_t total)
+{
+    workTotal_ = std::max(total, workDone_);
+    ShowWork();
+}
+
+void LinkContext::AddWork(uint64_t units)
+{
+    workDone_ = std::min(workDone_ + units, workTotal_);
+    ShowWork();
+}
+
+void LinkContext::ShowWork()
+{
+    // 99 at most: the last percent is the job's end, not its last byte.
+    const uint64_t share = workTotal_ == 0 ? 0 : std::min<uint64_t>(workDone_ * 100 / workTotal_, 99);
+    if (share > progress.load())
+        progress = static_cast<uint32_t>(share);
 }
 
 } // namespace quillon

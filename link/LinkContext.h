@@ -64,10 +64,28 @@ public:
     uint32_t jobMask = 0;
     std::string firmwareFile;
     std::string dataFolder;
+    // The box a job shows when the port was lost under it, in the window's language (Windows-1252);
+    // empty texts keep the job's own words. Written when a language is chosen.
+    struct LostLinkWords {
+        std::string text;
+        std::string caption;
+    } lostLinkWords;
+    // The running job's share of its work done, in percent: 100 only once the job has done all of
+    // it, and never going back within a job. Set through the work calls below.
     std::atomic<uint32_t> progress{0};
+    // The job thread's own count of its work, in units of its choosing (bytes, file characters).
+    void BeginWork(uint64_t total);
+    // A better estimate of the total once the job knows it; what is done stays done.
+    void ResizeWork(uint64_t total);
+    void AddWork(uint64_t units);
+    void FinishWork() { progress = 100; }
     ExchangeFailure lastFailure; // written by the exchanges under the port lock
 
 private:
+    void ShowWork();
+
+    uint64_t workTotal_ = 0;
+    uint64_t workDone_ = 0;
     std::atomic<uint32_t> flags_{0};
     std::unique_ptr<SerialPort> port_; // guarded by locks.port
     std::atomic<bool> hasPort_{false}; // follows port_, changed under locks.port

@@ -196,6 +196,11 @@ void CMyProgressCtrl::PaintText(QPainter& painter, const QRect& bar)
     painter.setPen(colours[kProgressTextColour]);
     painter.drawText(box, Qt::AlignCenter, text);
     painter.setClipRect(box.intersected(bar));
+    // A gradient fill can come close to the over-bar colour anywhere: a rim of the opposite
+    // lightness keeps every glyph readable where the fill ends and beyond.
+    painter.setPen(colours[kProgressTextOverBar].lightness() > 127 ? Qt::black : Qt::white);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(box.translated(offset), Qt::AlignCenter, text);
     painter.setPen(colours[kProgressTextOverBar]);
     painter.drawText(box, Qt::AlignCenter, text);
     painter.restore();

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-// The 32 message texts of the chosen language (Windows-1252), empty until a language is chosen.
+// The 33 message texts of the chosen language (Windows-1252), empty until a language is chosen.
 // Written only by the UI thread when a language is selected.
 namespace quillon {
 
-inline constexpr int kMessageTextCount = 32;
+inline constexpr int kMessageTextCount = 33;
 
 // Entries by what they say.
 inline constexpr int kTextErrorCaption = 0;
@@ -25,6 +25,7 @@ inline constexpr int kTextNotReady = 12;
 inline constexpr int kTextReloadFailed = 13;
 inline constexpr int kTextReloaded = 14;
 inline constexpr int kTextCentralWritten = 15;
+inline constexpr int kTextLinkLost = 16;
 inline constexpr int kTextWriteFailed = 17;
 inline constexpr int kTextSaveFailed = 18;
 inline constexpr int kTextFileSaved = 19;
@@ -35,9 +36,11 @@ inline constexpr int kTextNothingReadYet = 23;
 inline constexpr int kTextWriteCancelled = 24;
 inline constexpr int kTextNothingChosen = 25;
 inline constexpr int kTextPleaseWait = 30;
+inline constexpr int kTextActionDone = 31;
+inline constexpr int kTextCloseDuringJob = 32;
 
 [[nodiscard]] std::array<std::string, kMessageTextCount>& MessageTexts();
-// The entry, or an empty text outside 0..31.
+// The entry, or an empty text outside the table.
 [[nodiscard]] const std::string& MessageText(int entry);
 
 } // namespace quillon

@@ -11,6 +11,7 @@ inline constexpr uint32_t kStateSensorSelected = 0x2; // the link context's sens
 inline constexpr uint32_t kStateDevicesRead = 0x4;    // the device area has read the central
 inline constexpr uint32_t kStateSensorData = 0x8;     // the sensor image came from the sensor or a file
 inline constexpr uint32_t kStateLinkBits = 0xF;       // cleared whenever the link is searched again
+inline constexpr uint32_t kStateLinkLost = 0x10;      // a connected central went away and is not back yet
 inline constexpr uint32_t kStateCloseConfirmed = 0x00080000;
 inline constexpr uint32_t kStateShiftDown = 0x00100000;
 

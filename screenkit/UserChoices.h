@@ -16,9 +16,10 @@ public:
 
     // A file chosen to read or to write, as a program path; empty when the user cancelled.
     // `filter` names the files offered, e.g. "Hex-File (*.hex)". Saving never asks about an
-    // existing file: the caller asks under the name it will really write.
+    // existing file: the caller asks under the name it will really write. Saving offers
+    // `suggestedName` (a file name without folder, UTF-8) to start from.
     [[nodiscard]] virtual std::string FileToOpen(const std::string& filter) = 0;
-    [[nodiscard]] virtual std::string FileToSave(const std::string& filter) = 0;
+    [[nodiscard]] virtual std::string FileToSave(const std::string& filter, const std::string& suggestedName) = 0;
 
     // The save-choice word after OK (bits as the save-choice dialog defines them); none on cancel.
     [[nodiscard]] virtual std::optional<uint32_t> PartsToWrite(uint32_t flags) = 0;

@@ -15,6 +15,9 @@ public:
     [[nodiscard]] bool Open(std::string_view path);
     // The next piece without its line ending; `reachedEnd` tells that no line end followed it.
     void Next(std::string& piece, bool& reachedEnd);
+    // How far the pieces handed out reach into the file, in characters.
+    [[nodiscard]] std::size_t Position() const { return position_; }
+    [[nodiscard]] std::size_t Size() const { return text_.size(); }
 
 private:
     std::string text_;

@@ -86,7 +86,6 @@ Step HandleLine(LinkContext& context, JobRun& run, FirmwareFile& file)
     bool endMark = false;
     switch (record.type) {
     case kHexData:
-        context.progress = record.address;
         break;
     case kHexEndOfFile:
         endMark = record.count == 0 && record.address == 0 && record.checksum == 0xFF;
@@ -140,7 +139,7 @@ int FirmwareThread(LinkContext& context)
         return kFailed;
     if (!run.TakeJobLock() || !run.Claim())
         return kFailed;
-    context.progress = 0;
+    context.BeginWork(0);
 
     if (Exchange(context, run, LinkPacket::Make(CMD_BEGIN), kBeginAttempts, CMD_BEGIN_OK,
                  "Fehler bei Datenübertragung.\n\nCode: 00", "Fehler bei Kommunikation.\n\nCode: 09") != Step::Ok)
@@ -150,10 +149,14 @@ int FirmwareThread(LinkContext& context)
         Fail(run, JobErrorBox("Konnte Datei nicht zum lesen öffnen"));
         return kFailed;
     }
+    // The job's work is the file's characters, sent record by record.
+    context.ResizeWork(file.Size());
     for (;;) {
         if (context.Cancelled())
             return kFailed;
+        const std::size_t before = file.Position();
         const Step step = HandleLine(context, run, file);
+        context.AddWork(file.Position() - before);
         if (step == Step::Finished)
             break;
         if (step != Step::Ok)
@@ -167,6 +170,7 @@ int FirmwareThread(LinkContext& context)
         if (!JobPause(context, 10ms))
             return kFailed;
     }
+    context.FinishWork();
     run.Post(MSG_JOB_DONE);
     return kOk;
 }

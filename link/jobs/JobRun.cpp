@@ -2,6 +2,7 @@
 
 #include "CSpeicherManager.h"
 
+#include "LinkExchange.h"
 #include "LinkMessages.h"
 #include "Status.h"
 #include "TextEncoding.h"
@@ -119,10 +120,27 @@ bool JobRun::TakeJobLock()
     return true;
 }
 
+bool JobRun::PortLost() const
+{
+    return !context_.HasPort() && IsPortFailure(context_.lastFailure.status);
+}
+
 int JobRun::FailWith(std::string_view utf8Text)
 {
     Post(MSG_JOB_FAILED);
-    Box(JobErrorBox(utf8Text));
+    const LinkContext::LostLinkWords& lost = context_.lostLinkWords;
+    if (!PortLost() || lost.text.empty()) {
+        Box(JobErrorBox(utf8Text));
+        return kFailed;
+    }
+    // The user reads that the connection was lost, in the window's language; the code stays for
+    // whoever traces the fault.
+    Message box = JobErrorBox(utf8Text);
+    const std::size_t code = box.text.find("Code:");
+    box.text = lost.text + (code != std::string::npos ? "\n\n" + box.text.substr(code) : std::string());
+    if (!lost.caption.empty())
+        box.caption = lost.caption;
+    Box(std::move(box));
     return kFailed;
 }
 

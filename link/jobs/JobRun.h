@@ -62,6 +62,9 @@ public:
     [[nodiscard]] LinkContext& Context() { return context_; }
 
 private:
+    // The last exchange failed because the port went away (unplugged, hung up).
+    [[nodiscard]] bool PortLost() const;
+
     // Boxes that the code a job calls shows itself (the memory model's, say) join the job's own
     // reports in their order instead of waiting for the user while the job holds its lock.
     class Collector : public MessageSink {

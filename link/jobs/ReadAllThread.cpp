@@ -15,6 +15,18 @@ constexpr uint32_t kBeginRetries = 5;
 constexpr uint32_t kRestartRetries = 50;
 constexpr uint32_t kFirstBlock = 64;
 constexpr uint32_t kRestOfMemory = 0xFFC0;
+constexpr uint32_t kMemoryBytes = 0x10000;
+constexpr auto kRestartWait = 5000ms;
+constexpr int kRestartSlices = 10;
+
+// The job's work counted in memory bytes read; porting and the wait for the restart count as
+// shares of them, the wait about as long as a quarter of the reading.
+struct ReadWork {
+    uint64_t bytes;
+    [[nodiscard]] uint64_t Porting() const { return bytes / 20; }
+    [[nodiscard]] uint64_t Restart() const { return bytes / 4; }
+    [[nodiscard]] uint64_t Total() const { return bytes + Porting() + Restart(); }
+};
 
 enum class Step { Ok, Quiet, Failed };
 
@@ -38,10 +50,28 @@ Step Begin(LinkContext& context, JobRun& run)
     }
 }
 
+bool WholeRest(const CSpeicherManager& manager, ReadExtent extent)
+{
+    return extent == ReadExtent::Whole || manager.GetImageVersion(true) != manager.GetImageVersion(false);
+}
+
+// The bytes ReadRest asks for.
+uint64_t RestBytes(const CSpeicherManager& manager, ReadExtent extent)
+{
+    if (WholeRest(manager, extent))
+        return kRestOfMemory;
+    uint64_t bytes = 0;
+    uint32_t start = 0;
+    uint32_t count = 0;
+    for (int i = 0; Succeeded(manager.GetFastReadRange(i, start, count)); ++i)
+        bytes += count;
+    return bytes;
+}
+
 // The rest of the memory, or only the fast-read ranges when the central has the current image's design.
 Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run, ReadExtent extent)
 {
-    if (extent == ReadExtent::Whole || manager.GetImageVersion(true) != manager.GetImageVersion(false)) {
+    if (WholeRest(manager, extent)) {
         if (!ReadRange(kFirstBlock, kRestOfMemory, context, manager, run)) {
             run.FailWith("Fehler bei Datenübertragung.\n\nCode: 79");
             return Step::Failed;
@@ -72,8 +102,6 @@ Step Restart(LinkContext& context, JobRun& run)
         const int status = Transact(context, packet);
         if (Succeeded(status)) {
             run.ClearBusyNow();
-            if (packet.command == CMD_ACK)
-                context.progress = 0;
             return Step::Ok;
         }
         if (++context.retryCounter > kRestartRetries || IsPortFailure(status)) {
@@ -102,7 +130,9 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
     }
     if (!run.Claim() || !run.TakeJobLock())
         return kFailed;
-    context.progress = 0;
+    // Until the first block tells the central's design, the whole memory is the estimate.
+    ReadWork work{kMemoryBytes};
+    context.BeginWork(work.Total());
     context.retryCounter = 0;
 
     if (const Step step = Begin(context, run); step != Step::Ok)
@@ -114,6 +144,8 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
     }
     if (context.Cancelled())
         return kFailed;
+    work.bytes = kFirstBlock + RestBytes(manager, extent);
+    context.ResizeWork(work.Total());
     if (const Step step = ReadRest(context, manager, run, extent); step != Step::Ok)
         return kFailed;
     if (context.Cancelled())
@@ -121,7 +153,7 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
 
     std::atomic<int> portProgress{0};
     const int ported = manager.PortReadImage(portProgress);
-    context.progress = static_cast<uint32_t>(portProgress.load());
+    context.AddWork(work.Porting());
     if (Failed(ported)) {
         run.Box(JobInfoBox("Portierung Fehlgeschlagen\nLCode: 38"));
         return run.FailWith("Konnte gelesene Daten nicht einpflegen.\n\nCode: 19");
@@ -133,9 +165,14 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
     }
     if (Restart(context, run) != Step::Ok)
         return kFailed;
-    // The central restarts meanwhile; the job lock keeps the listen thread off the port.
-    if (!JobPause(context, 5000ms))
-        return kFailed;
+    // The central restarts meanwhile; the job lock keeps the listen thread off the port. The wait
+    // is part of the job: the bar moves on through it.
+    for (int slice = 0; slice < kRestartSlices; ++slice) {
+        if (!JobPause(context, kRestartWait / kRestartSlices))
+            return kFailed;
+        context.AddWork(work.Restart() / kRestartSlices);
+    }
+    context.FinishWork();
     run.Post(MSG_JOB_DONE);
     return kOk;
 }

@@ -49,7 +49,7 @@ BlockResult ReadBlock(uint32_t& address, LinkContext& context, CSpeicherManager&
         run.Box(JobInfoBox("Konnte Daten nicht einpflegen\nLCode: 24"));
     }
     address += k;
-    context.progress = std::min(address, kMemoryEnd);
+    context.AddWork(storable);
     return BlockResult::Stored;
 }
 

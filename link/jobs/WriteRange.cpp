@@ -74,7 +74,7 @@ bool WriteRange(uint32_t start, uint32_t length, LinkContext& context, const CSp
             (void)JobPause(context, 200ms); // a CANCEL is seen at the top of the loop
         }
         address += kBlock;
-        context.progress = address;
+        context.AddWork(kBlock);
         (void)JobPause(context, 10ms);
     }
     return true;

@@ -45,6 +45,25 @@ Step Repeat(LinkContext& context, JobRun& run, Exchange& exchange, LinkPacket& a
     }
 }
 
+// A central never read (version 0) or of another design gets the whole image.
+bool WholeImage(const LinkContext& context, const CSpeicherManager& manager)
+{
+    return manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL);
+}
+
+// The bytes the write sends, in whole 16-byte blocks.
+uint64_t BytesToWrite(const LinkContext& context, const CSpeicherManager& manager)
+{
+    if (WholeImage(context, manager))
+        return kFirstBlock + kRestOfMemory;
+    uint64_t bytes = kFirstBlock;
+    uint32_t start = 0;
+    uint32_t count = 0;
+    for (int i = 0; Succeeded(manager.GetFastReadRange(i, start, count)); ++i)
+        bytes += (count + 15) / 16 * 16;
+    return bytes;
+}
+
 Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, const uint8_t* kept)
 {
     if (!WriteRange(0, kFirstBlock, context, manager, kept, run)) {
@@ -53,15 +72,15 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
     }
     if (context.Cancelled())
         return Step::Quiet;
-    // A central never read (version 0) or of another design gets the whole image.
-    if (manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL)) {
-        if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, nullptr, run)) {
+    if (WholeImage(context, manager)) {
+        if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, kept, run)) {
             run.FailWith("Fehler bei Datenübertragung.\n\nCode: 99");
             return Step::Failed;
         }
         return context.Cancelled() ? Step::Quiet : Step::Ok;
     }
-    const auto transfer = [&](uint32_t start, uint32_t count) { return WriteRange(start, count, context, manager, nullptr, run); };
+    // The fast-read list covers the central's own address too: every block over it keeps the central's.
+    const auto transfer = [&](uint32_t start, uint32_t count) { return WriteRange(start, count, context, manager, kept, run); };
     switch (WalkFastReadRanges(context, manager, transfer)) {
     case RangeWalk::Failed:
         run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
@@ -106,7 +125,7 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager)
         return kFailed;
     if (!run.Claim() || !run.TakeJobLock())
         return kFailed;
-    context.progress = 0;
+    context.BeginWork(BytesToWrite(context, manager));
 
     LinkPacket answer;
     Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, AnswerFilter::Command(CMD_BEGIN_OK), "Fehler bei Datenübertragung.\n\nCode: 23",
@@ -135,7 +154,7 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager)
         if (Repeat(context, run, restart, answer) != Step::Ok)
             return kFailed;
     }
-    context.progress = 0;
+    context.FinishWork();
     run.Post(MSG_JOB_DONE);
     return kOk;
 }

@@ -101,6 +101,9 @@ GERMAN = {
         "Die Eingabe ist ung\u00fcltig.",
         "Bitte warten...",
         "Die Aktion wurde ausgef\u00fchrt.",
+        "Es l\u00e4uft gerade eine \u00dcbertragung.\\nWenn Sie das Programm jetzt beenden, wird sie abgebrochen: "
+        "Die Zentrale oder der Sensor beh\u00e4lt dann nur einen Teil der Daten, bis die \u00dcbertragung "
+        "wiederholt wird.\\nWollen Sie das Programm trotzdem beenden?",
     ],
     "types": ["Alle Ger\u00e4te", "Rollladen", "Jalousie", "Dimmer", "Schaltaktor", "Umweltsensor"],
     "values": ["Aus", "Ein", "Auf", "Ab", "Stopp", "Automatik"],
@@ -147,6 +150,8 @@ ENGLISH = {
         "The input is not valid.",
         "Please wait...",
         "The action was carried out.",
+        "A transfer is running.\\nQuitting now stops it: the central unit or the sensor then holds only part of "
+        "the data until the transfer is repeated.\\nDo you really want to quit the program?",
     ],
     "types": ["All devices", "Roller shutter", "Blind", "Dimmer", "Switching actuator", "Environment sensor"],
     "values": ["Off", "On", "Up", "Down", "Stop", "Automatic"],
@@ -154,7 +159,7 @@ ENGLISH = {
 
 
 def common(folder, texts):
-    assert len(texts["messages"]) == 32
+    assert len(texts["messages"]) == 33
     objects = [
         obj(1, texts=texts["languages"]),
         obj(2, texts=texts["navigation"]),
@@ -188,7 +193,9 @@ GERMAN_TRANSFER = {
         1: {"tooltip": "Mit der Werksvorlage beginnen"},
         2: {"tooltip": "Konfiguration aus einer Datei (.hex) laden"},
         3: {"tooltip": "Konfiguration aus der Zentrale lesen"},
-        4: {"texts": ["Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: Werksvorlage, Datei oder Zentrale."]},
+        # Line 0 with the template button ("-BOSS"), line 1 for the buttons everyone sees.
+        4: {"texts": ["Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: Werksvorlage, Datei oder Zentrale.",
+                      "Bitte w\u00e4hlen Sie, woher die Konfiguration kommt: aus einer Datei oder aus der Zentrale."]},
         5: {"tooltip": GERMAN_PROGRESS},
     }),
     "Screen008.dat": (["Daten speichern",
@@ -263,7 +270,8 @@ ENGLISH_TRANSFER = {
         1: {"tooltip": "Start from the factory template"},
         2: {"tooltip": "Load a configuration file (.hex)"},
         3: {"tooltip": "Read the configuration from the central unit"},
-        4: {"texts": ["Please choose where the configuration comes from: factory template, file or central unit."]},
+        4: {"texts": ["Please choose where the configuration comes from: factory template, file or central unit.",
+                      "Please choose where the configuration comes from: a file or the central unit."]},
         5: {"tooltip": ENGLISH_PROGRESS},
     }),
     "Screen008.dat": (["Save data", "Save the configuration to a file or write it into the central unit."], {

@@ -101,7 +101,8 @@ bool PageScreen::Connected() const
 
 bool PageScreen::JobRunning() const
 {
-    return context != nullptr && context->IsSet(BUSY_ANY);
+    // Between the jobs of a chain no busy bit is set, yet the chain is still under way.
+    return context != nullptr && (context->IsSet(BUSY_ANY) || context->jobMask != 0);
 }
 
 void PageScreen::MarkCurrentTab()
@@ -143,7 +144,8 @@ int PageScreen::NextScreen() const
 
 void PageScreen::GoToScreen(int number)
 {
-    if (number != kNoScreen)
+    // A job's end belongs to the screen that started it: nobody leaves while one is under way.
+    if (number != kNoScreen && !Busy())
         dialog->Post(MSG_GOTO_SCREEN, static_cast<uintptr_t>(number), 0);
 }
 

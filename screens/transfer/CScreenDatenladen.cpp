@@ -27,6 +27,8 @@ constexpr int kFileObject = 2;
 constexpr int kReadObject = 3;
 constexpr int kResultObject = 4;
 constexpr int kProgressObject = 5;
+constexpr int kInstructionWithTemplate = 0;
+constexpr int kInstruction = 1;
 constexpr int kButtonSize = 80;
 constexpr int kButtonPitch = 90;
 
@@ -47,7 +49,8 @@ std::vector<QWidget*> CScreenDatenladen::ClaimScreenControls()
 
 void CScreenDatenladen::FillTexts()
 {
-    SetLine(resultLine, Text(kResultObject, 0));
+    // The instruction names only the buttons the user sees: the template only with "-BOSS".
+    SetLine(resultLine, Text(kResultObject, HasState(kSwitchBoss) ? kInstructionWithTemplate : kInstruction));
 }
 
 void CScreenDatenladen::UpdateContents()
@@ -148,22 +151,14 @@ void CScreenDatenladen::OnReadButton()
     });
 }
 
-intptr_t CScreenDatenladen::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenDatenladen::OnOwnJobEnd(uint32_t message, uint32_t)
 {
-    switch (message) {
-    case MSG_JOB_DONE:
-        Context().jobMask &= ~Context().jobKind;
-        Report(resultLine, MessageText(kTextCentralRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    case MSG_JOB_FAILED:
+    if (message == MSG_JOB_FAILED) {
         // The job has shown why; the line must no longer ask the user to wait.
         SetLine(resultLine, MessageText(kTextLoadFailed));
-        return 1;
-    default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
+        return;
     }
+    Report(resultLine, MessageText(kTextCentralRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
 }
 
 } // namespace quillon

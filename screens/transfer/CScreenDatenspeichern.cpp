@@ -65,6 +65,18 @@ std::string FirmwarePath(const std::string& programFolder)
     return NormalizePath(programFolder + "\\LoaderDaten\\" + name);
 }
 
+// "Pellworth 1A2B3C 2026-12-13.hex": the radio address of the central the configuration is for,
+// and the day.
+std::string SuggestedFileName(const CSpeicherManager& manager)
+{
+    uint8_t address[3] = {};
+    static_cast<void>(manager.ReadCurrent(0x10, 3, address));
+    char text[64];
+    std::snprintf(text, sizeof text, "Pellworth %02X%02X%02X %s.hex", address[0], address[1], address[2],
+                  TodayForFileName().c_str());
+    return text;
+}
+
 void ShowHeaderError()
 {
     ShowMessage("Error 8518", MessageText(kTextErrorCaption), MessageIcon::Error, MessageButtons::Ok, Topmost::Yes);
@@ -137,12 +149,13 @@ void CScreenDatenspeichern::OnButton(QWidget* focus)
 void CScreenDatenspeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultSaving));
-    const std::string path = ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex",
-                                              Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
+    const std::string path =
+        ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex", SuggestedFileName(Memory()),
+                         Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
-        SetLine(resultLine, Text(kResultObject, kResultSaved));
+        SetLine(resultLine, Text(kResultObject, kResultSaved) + " (" + DisplayFileName(path) + ")");
     } else {
         Report(resultLine, MessageText(kTextSaveFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }
@@ -243,22 +256,22 @@ void CScreenDatenspeichern::FinishChoice(uint32_t choice)
 void CScreenDatenspeichern::StartChain(uint32_t choice)
 {
     LinkContext& link = Context();
-    StartProgress();
-    link.jobMask = 0;
+    uint32_t mask = 0;
     link.ClearFlags(FIRMWARE_READY | WRITE_ALL | WRITE_RANGES);
     if (choice & kProgram) {
-        link.jobMask |= JOB_FIRMWARE;
+        mask |= JOB_FIRMWARE;
         link.firmwareFile = FirmwarePath(dialog->ProgramFolder());
         link.SetFlags(FIRMWARE_READY);
     }
     if (choice & kProgramData) {
-        link.jobMask |= JOB_WRITE;
+        mask |= JOB_WRITE;
         link.SetFlags(WRITE_ALL);
     }
     if (choice & kPersonalData) {
-        link.jobMask |= JOB_WRITE;
+        mask |= JOB_WRITE;
         link.SetFlags(WRITE_RANGES);
     }
+    BeginChain(mask);
     // From here the jobs own the central's transfer mode and end it themselves.
     inTransfer = false;
     if (link.jobMask & JOB_WRITE) {
@@ -291,36 +304,23 @@ void CScreenDatenspeichern::Restart(std::function<void()> then)
     });
 }
 
-intptr_t CScreenDatenspeichern::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenDatenspeichern::OnOwnJobEnd(uint32_t message, uint32_t)
 {
-    LinkContext& link = Context();
-    switch (message) {
-    case MSG_JOB_DONE:
-        link.jobMask &= ~link.jobKind;
-        if (link.jobMask & JOB_WRITE) {
-            RunJob(JOB_WRITE);
-            SetLine(resultLine, Text(kResultObject, kResultWriting));
-        } else if (link.jobMask & JOB_FIRMWARE) {
-            StartFirmwareJob();
-        } else {
-            ShowMessage(MessageText(kTextCentralWritten), "Ok...", MessageIcon::Information, MessageButtons::Ok,
-                        Topmost::Yes);
-            PostStateChanged();
-            SetLine(resultLine, Text(kResultObject, kResultFinished));
-            StopProgress();
-        }
-        return 1;
-    case MSG_JOB_FAILED:
-        if (link.jobKind & JOB_WRITE) {
-            link.jobKind &= ~JOB_WRITE;
-            progressBar->setValue(0);
-            StopProgress();
-            Box(kTextWriteFailed, kTextErrorCaption, MessageIcon::Error, Topmost::No);
-            PostStateChanged();
-        }
-        return 1;
-    default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
+    if (message == MSG_JOB_FAILED) {
+        // A failed write or firmware update ends the chain; the line must no longer say it runs.
+        Report(resultLine, MessageText(kTextWriteFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
+        return;
+    }
+    const LinkContext& link = Context();
+    if (link.jobMask & JOB_WRITE) {
+        RunJob(JOB_WRITE);
+        SetLine(resultLine, Text(kResultObject, kResultWriting));
+    } else if (link.jobMask & JOB_FIRMWARE) {
+        StartFirmwareJob();
+    } else {
+        ShowMessage(MessageText(kTextCentralWritten), "Ok...", MessageIcon::Information, MessageButtons::Ok,
+                    Topmost::Yes);
+        SetLine(resultLine, Text(kResultObject, kResultFinished));
     }
 }
 

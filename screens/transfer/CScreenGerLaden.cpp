@@ -92,24 +92,16 @@ void CScreenGerLaden::OnReadButton()
     });
 }
 
-intptr_t CScreenGerLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenGerLaden::OnOwnJobEnd(uint32_t message, uint32_t)
 {
-    switch (message) {
-    case MSG_JOB_DONE:
-        Context().jobMask &= ~Context().jobKind;
-        Report(resultLine, Text(kResultObject, kResultRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        SetLine(thirdLine, Text(kThirdObject, kThirdRead));
-        dialog->SetStateFlags(kStateDevicesRead);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    case MSG_JOB_FAILED:
+    if (message == MSG_JOB_FAILED) {
         SetLine(resultLine, Text(kThirdObject, kThirdFailed));
         SetLine(thirdLine, Text(kThirdObject, 0));
-        return 1;
-    default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
+        return;
     }
+    Report(resultLine, Text(kResultObject, kResultRead), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+    SetLine(thirdLine, Text(kThirdObject, kThirdRead));
+    dialog->SetStateFlags(kStateDevicesRead);
 }
 
 } // namespace quillon

@@ -252,27 +252,20 @@ void CScreenUWSLaden::OnSensorReadButton()
     PostStateChanged();
 }
 
-intptr_t CScreenUWSLaden::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenUWSLaden::OnOwnJobEnd(uint32_t message, uint32_t)
 {
     switch (message) {
     case MSG_JOB_DONE:
-        Context().jobMask &= ~Context().jobKind;
         Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
         ChooseSensor(Chooser::Allowed);
-        PostStateChanged();
-        StopProgress();
-        return 1;
+        break;
     case MSG_SENSOR_JOB_DONE:
         Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
         dialog->SetStateFlags(kStateSensorData);
-        return 1;
-    case MSG_JOB_FAILED:
-        SetLine(resultLine, Text(kResultObject, kResultFailed));
-        return 1;
+        break;
     default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
+        SetLine(resultLine, Text(kResultObject, kResultFailed));
+        break;
     }
 }
 

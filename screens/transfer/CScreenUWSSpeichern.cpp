@@ -14,6 +14,8 @@
 #include "StateBits.h"
 #include "Status.h"
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
@@ -97,7 +99,11 @@ void CScreenUWSSpeichern::OnButton(QWidget* focus)
 void CScreenUWSSpeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultStarted));
-    const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex",
+    // "Sensor 690A1B 2026-12-13.uwshex": the sensor's radio code and the day.
+    std::string code = Context().sensorCode;
+    code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
+    const std::string suggestion = "Sensor " + code + " " + TodayForFileName() + ".uwshex";
+    const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex", suggestion,
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveSensorHex(path, &progress))) {
@@ -122,22 +128,12 @@ void CScreenUWSSpeichern::OnWriteButton()
     PostStateChanged();
 }
 
-intptr_t CScreenUWSSpeichern::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+void CScreenUWSSpeichern::OnOwnJobEnd(uint32_t message, uint32_t)
 {
-    switch (message) {
-    case MSG_SENSOR_JOB_DONE:
-        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    case MSG_JOB_FAILED:
+    if (message == MSG_JOB_FAILED)
         Report(resultLine, Text(kResultObject, kResultFailed), kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
-        PostStateChanged();
-        StopProgress();
-        return 1;
-    default:
-        return TransferScreen::OnMessage(message, wParam, lParam, result);
-    }
+    else
+        Report(resultLine, Text(kResultObject, kResultDone), kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
 }
 
 } // namespace quillon

@@ -12,7 +12,7 @@ public:
 
     void UpdateControls() override;
     void Layout() override;
-    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    void OnOwnJobEnd(uint32_t message, uint32_t kind) override;
     void UpdateContents() override;
     void OnButton(QWidget* focus) override;
 

@@ -6,6 +6,8 @@
 #include "TextHelpers.h"
 #include "UserChoices.h"
 
+#include <ctime>
+
 namespace quillon {
 
 std::string WithExtension(std::string_view path, std::string_view extension)
@@ -23,9 +25,9 @@ std::string ChooseFileToOpen(UserChoices& choices, const std::string& filter, st
 }
 
 std::string ChooseFileToSave(UserChoices& choices, const std::string& filter, std::string_view extension,
-                             const std::string& question, const std::string& caption)
+                             const std::string& suggestedName, const std::string& question, const std::string& caption)
 {
-    const std::string chosen = choices.FileToSave(filter);
+    const std::string chosen = choices.FileToSave(filter, suggestedName);
     if (chosen.empty())
         return {};
     const std::string path = WithExtension(chosen, extension);
@@ -37,6 +39,23 @@ std::string ChooseFileToSave(UserChoices& choices, const std::string& filter, st
     if (ShowMessage(text, caption, MessageIcon::Question, MessageButtons::YesNo, Topmost::Yes) != MessageAnswer::Yes)
         return {};
     return path;
+}
+
+std::string DisplayFileName(const std::string& path)
+{
+    const std::string native = ToNativePath(path);
+    const std::size_t slash = native.find_last_of('/');
+    return Utf8ToWindows1252(slash == std::string::npos ? native : native.substr(slash + 1));
+}
+
+std::string TodayForFileName()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 } // namespace quillon

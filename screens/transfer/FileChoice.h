@@ -17,11 +17,17 @@ class UserChoices;
 [[nodiscard]] std::string ChooseFileToOpen(UserChoices& choices, const std::string& filter,
                                            std::string_view extension);
 
-// A file to write, with the extension rule applied. When a file of that final name exists, the
-// user is asked whether to replace it (`question` with "%s" for the name, Windows-1252); empty
-// when the user cancelled or said no.
+// A file to write, with the extension rule applied, the dialog starting from `suggestedName`.
+// When a file of that final name exists, the user is asked whether to replace it (`question` with
+// "%s" for the name, Windows-1252); empty when the user cancelled or said no.
 [[nodiscard]] std::string ChooseFileToSave(UserChoices& choices, const std::string& filter,
-                                           std::string_view extension, const std::string& question,
-                                           const std::string& caption);
+                                           std::string_view extension, const std::string& suggestedName,
+                                           const std::string& question, const std::string& caption);
+
+// Today's date as a file name takes it: "2026-12-13".
+[[nodiscard]] std::string TodayForFileName();
+
+// The name part of a path, in Windows-1252 for a line of the screen.
+[[nodiscard]] std::string DisplayFileName(const std::string& path);
 
 } // namespace quillon

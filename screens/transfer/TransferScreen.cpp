@@ -19,6 +19,9 @@
 #include "StateBits.h"
 #include "Status.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace quillon {
 
 namespace {
@@ -30,8 +33,6 @@ constexpr int kBarHeight = 43;
 constexpr int kLineWidth = 490;
 constexpr int kLineHeight = 18;
 constexpr int kResultLeft = 160;
-// Job kinds whose progress counts bytes of the 64 KiB memory; the sensor jobs count percent.
-constexpr uint32_t kMemoryJobs = JOB_READ | JOB_WRITE | JOB_FIRMWARE;
 
 // Each job kind: the busy bit it claims and how it runs on its thread.
 struct JobEntry {
@@ -63,16 +64,80 @@ constexpr JobEntry kJobs[] = {
 // What the transfer screens ask of the link outside a job.
 enum : uint32_t { kTopicBegin = 1 };
 
+// What the user is told of a job's end when another screen than the one that started it is shown.
+struct JobEndTexts {
+    uint32_t kind;
+    int done;   // -1: the job tells its success itself
+    int failed; // -1: the job's own box is all there is to say
+};
+constexpr JobEndTexts kJobEndTexts[] = {
+    {JOB_READ, kTextCentralRead, kTextLoadFailed},
+    {JOB_WRITE, kTextCentralWritten, kTextWriteFailed},
+    {JOB_FIRMWARE, kTextCentralWritten, kTextWriteFailed},
+    {JOB_SENSOR_READ, kTextActionDone, -1},
+    {JOB_SENSOR_WRITE, kTextActionDone, -1},
+};
+
+bool IsJobEnd(uint32_t message)
+{
+    return message == MSG_JOB_DONE || message == MSG_SENSOR_JOB_DONE || message == MSG_JOB_FAILED;
+}
+
 } // namespace
 
 intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
 {
+    if (IsJobEnd(message)) {
+        OnJobEnd(message);
+        return 1;
+    }
     if (message != MSG_LINK_FOUND)
         return 0;
     StopProgress();
     if (progressBar != nullptr)
         progressBar->setValue(0);
     return 1;
+}
+
+void TransferScreen::OnJobEnd(uint32_t message)
+{
+    LinkContext& link = Context();
+    const uint32_t kind = link.jobKind;
+    const bool failed = message == MSG_JOB_FAILED;
+    // A failed job ends its chain; a finished one leaves what is chained after it.
+    link.jobMask = failed ? 0 : link.jobMask & ~kind;
+    if (!failed && link.jobMask != 0)
+        ++chainDone;
+    if ((startedJobs & kind) != 0) {
+        OnOwnJobEnd(message, kind);
+    } else {
+        TellJobEnd(message, kind);
+        // The rest of a chain another screen started goes on here: the user chose it with the chain.
+        if (!failed)
+            LaunchNextOfChain();
+    }
+    if (link.jobMask == 0) {
+        StopProgress();
+        // The bar is full only now that the whole chain has ended.
+        if (progressBar != nullptr)
+            progressBar->setValue(failed ? 0 : progressBar->maximum());
+    }
+    PostStateChanged();
+}
+
+void TransferScreen::TellJobEnd(uint32_t message, uint32_t kind) const
+{
+    for (const JobEndTexts& texts : kJobEndTexts) {
+        if (texts.kind != kind)
+            continue;
+        if (message == MSG_JOB_FAILED) {
+            if (texts.failed >= 0)
+                Box(texts.failed, kTextErrorCaption, MessageIcon::Error, Topmost::Yes);
+        } else if (Context().jobMask == 0 && texts.done >= 0) {
+            Box(texts.done, kTextDoneCaption, MessageIcon::Information, Topmost::Yes);
+        }
+        return;
+    }
 }
 
 CMyProgressCtrl* TransferScreen::ClaimProgressBar(int tooltipObject)
@@ -94,7 +159,7 @@ CMyProgressCtrl* TransferScreen::ClaimProgressBar(int tooltipObject)
 std::string TransferScreen::LinkStatusText(int object) const
 {
     if (!Connected())
-        return Text(object, 0);
+        return HasState(kStateLinkLost) ? MessageText(kTextLinkLost) : Text(object, 0);
     std::string text = Text(object, 1);
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, dialog->PortName());
@@ -113,7 +178,7 @@ std::string TransferScreen::SensorLineText(int object) const
         name = names->GetSavedName(ReceiverCode((uint32_t{bytes[0]} << 16) | (uint32_t{bytes[1]} << 8) | bytes[2]));
     std::string text = Text(object, 2);
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, code + " (" + name + ")");
+        text.replace(at, 2, name.empty() ? code : code + " (" + name + ")");
     return text;
 }
 
@@ -146,6 +211,8 @@ void TransferScreen::BeginTransfer(std::function<void()> then, std::function<voi
 
 void TransferScreen::StartProgress()
 {
+    chainLength = 1;
+    chainDone = 0;
     if (progressBar != nullptr) {
         progressBar->setRange(0, 100);
         progressBar->setValue(0);
@@ -158,7 +225,30 @@ void TransferScreen::StopProgress()
     dialog->KillTimer(kProgressTimer);
 }
 
+void TransferScreen::BeginChain(uint32_t mask)
+{
+    StartProgress();
+    chainLength = std::max(std::popcount(mask), 1);
+    Context().jobMask = mask;
+}
+
 void TransferScreen::RunJob(uint32_t kind)
+{
+    startedJobs |= kind;
+    Launch(kind);
+}
+
+void TransferScreen::LaunchNextOfChain()
+{
+    for (const JobEntry& job : kJobs) {
+        if ((Context().jobMask & job.kind) != 0) {
+            Launch(job.kind);
+            return;
+        }
+    }
+}
+
+void TransferScreen::Launch(uint32_t kind)
 {
     LinkContext& link = Context();
     CSpeicherManager& manager = Memory();
@@ -175,8 +265,7 @@ void TransferScreen::RunJob(uint32_t kind)
 
 void TransferScreen::StartJob(uint32_t kind)
 {
-    StartProgress();
-    Context().jobMask = kind;
+    BeginChain(kind);
     RunJob(kind);
 }
 
@@ -195,12 +284,17 @@ void TransferScreen::OnTimer(int timerId)
     if (timerId != kProgressTimer || progressBar == nullptr)
         return;
     if (!JobRunning()) {
+        // Nothing runs any more (a reload that ended, say): the bar stands full and the timer stops.
         progressBar->setValue(progressBar->maximum());
+        StopProgress();
         return;
     }
-    const uint64_t progress = Context().progress.load();
-    const uint64_t shown = (Context().jobKind & kMemoryJobs) != 0 ? progress * 100 / 65536 : progress;
-    progressBar->setValue(static_cast<int>(std::min<uint64_t>(shown, 100)));
+    // The chain's share done: the ended jobs and the running one's share of its own work. The bar
+    // never goes back, and shows 100 only once the chain has ended.
+    const int running = static_cast<int>(std::min<uint32_t>(Context().progress.load(), 100));
+    const int shown = std::min((chainDone * 100 + running) / std::max(chainLength, 1), 99);
+    if (shown > progressBar->value())
+        progressBar->setValue(shown);
 }
 
 } // namespace quillon

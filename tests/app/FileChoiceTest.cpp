@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 class QueuedChoices : public UserChoices {
 public:
     std::string FileToOpen(const std::string& filter) override { return Next(filter); }
-    std::string FileToSave(const std::string& filter) override { return Next(filter); }
+    std::string FileToSave(const std::string& filter, const std::string&) override { return Next(filter); }
     std::optional<uint32_t> PartsToWrite(uint32_t) override { return std::nullopt; }
     std::optional<std::string> SensorCode(const std::vector<std::string>&, const std::string&,
                                           const std::string&) override
@@ -88,7 +88,7 @@ protected:
     {
         return JoinPath(folder.ProgramPath(), name);
     }
-    [[nodiscard]] std::string Save() { return ChooseFileToSave(choices, kFilter, "hex", kQuestion, kCaption); }
+    [[nodiscard]] std::string Save() { return ChooseFileToSave(choices, kFilter, "hex", "suggested.hex", kQuestion, kCaption); }
 
     test::ScratchFolder folder;
     RecordingMessageSink boxes;

@@ -3,6 +3,7 @@
 #include "GuiMessageSink.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +31,8 @@ public:
     QString text;
     QString caption;
     QString className;
+    QString defaultButton; // the text of the box's default button
+    QString versionLine;   // the about box's line named "version"
     bool onUiThread = false;
 
 private:
@@ -44,8 +47,12 @@ private:
         caption = modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             text = box->text();
+            if (box->defaultButton() != nullptr)
+                defaultButton = box->defaultButton()->text();
             box->button(button)->click();
         } else {
+            if (auto* line = modal->findChild<QLabel*>(QStringLiteral("version")))
+                versionLine = line->text();
             modal->close();
         }
     }
@@ -81,6 +88,18 @@ TEST(GuiMessageSinkTest, TheUiThreadShowsItsOwnBoxDirectly)
     EXPECT_EQ(answerer.text, QStringLiteral("Beenden?"));
 }
 
+// A question's default button is the safe answer: Return must never start a write or a quit.
+TEST(GuiMessageSinkTest, NoIsTheDefaultAnswerOfAQuestion)
+{
+    for (const MessageButtons buttons : {MessageButtons::YesNo, MessageButtons::YesNoCancel}) {
+        GuiMessageSink sink;
+        ModalAnswerer answerer(QMessageBox::Yes);
+        EXPECT_EQ(sink.Show({"Schreiben?", "Frage...", MessageIcon::Question, buttons}), MessageAnswer::Yes);
+        QMessageBox reference(QMessageBox::Question, {}, {}, QMessageBox::No);
+        EXPECT_EQ(answerer.defaultButton, reference.button(QMessageBox::No)->text());
+    }
+}
+
 class InfoTest : public ::testing::Test, public test::AppFixture {};
 
 TEST_F(InfoTest, F1OpensTheAboutBox)
@@ -90,6 +109,12 @@ TEST_F(InfoTest, F1OpensTheAboutBox)
     QTest::keyClick(dialog.get(), Qt::Key_F1);
     EXPECT_EQ(answerer.className, QStringLiteral("quillon::CAboutDlg"));
     EXPECT_EQ(answerer.caption, QStringLiteral("Info über Quillon"));
+    // One version: the about box names the one the title bar shows.
+    const QString title = dialog->windowTitle();
+    const qsizetype at = title.indexOf(QStringLiteral(" - V"));
+    ASSERT_GE(at, 0) << title.toStdString();
+    const QString version = title.mid(at + 3, title.indexOf(QStringLiteral(" - "), at + 3) - at - 3);
+    EXPECT_EQ(answerer.versionLine, QStringLiteral("Quillon ") + version);
 }
 
 } // namespace

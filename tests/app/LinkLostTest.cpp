@@ -5,6 +5,7 @@
 #include "CSpeicherManager.h"
 #include "MessageTexts.h"
 #include "StateBits.h"
+#include "TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(LinkLostTest, ReadEndsWithTheJobBoxAndTheCentralIsFoundAgain)
     EXPECT_TRUE(dialog->NextButton()->isEnabled());
     for (int k = 0; k < kTabCount; ++k)
         EXPECT_TRUE(dialog->TabButton(k)->isEnabled()) << k;
-    EXPECT_EQ(LineText(kStatusLine), ScreenText(0, 0));
+    EXPECT_EQ(LineText(kStatusLine), Entry(kTextLinkLost));
 
     central->ComeBack();
     ASSERT_TRUE(WaitConnected());
@@ -66,6 +67,45 @@ TEST_F(LinkLostTest, ReadEndsWithTheJobBoxAndTheCentralIsFoundAgain)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{Entry(kTextCentralRead)});
     EXPECT_TRUE(SpeicherManager().HasReadImage());
 }
+
+// A central lost during a read: the job's box and the status line say that the connection was
+// lost, in the window's language, and the box keeps the job's code.
+class LinkLostWordsTest : public LinkLostTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LinkLostWordsTest, TheBoxAndTheStatusLineSayTheConnectionWasLost)
+{
+    Open("-NOMSG4FLAG");
+    dialog->SelectLanguage(GetParam());
+    ASSERT_TRUE(GoTo(1));
+    central->HangUpAfterFrames(kFramesUntilFirstBlock);
+    Click(Button(kReadButton));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([this] { return !Connected(); }));
+    ProcessEvents();
+
+    const std::string lost = Entry(kTextLinkLost);
+    ASSERT_FALSE(lost.empty());
+    std::vector<Message> jobBoxes;
+    for (const Message& message : boxes.Messages())
+        if (message.icon == MessageIcon::Error)
+            jobBoxes.push_back(message);
+    ASSERT_FALSE(jobBoxes.empty());
+    for (const Message& box : jobBoxes) {
+        const std::string text = Windows1252ToUtf8(box.text);
+        EXPECT_EQ(text.rfind(lost, 0), 0u) << text;
+        EXPECT_NE(text.find("Code: "), std::string::npos) << text;
+        EXPECT_EQ(box.caption, MessageText(kTextErrorCaption));
+    }
+    EXPECT_EQ(LineText(kStatusLine), lost);
+
+    central->ComeBack();
+    ASSERT_TRUE(WaitConnected());
+    ProcessEvents();
+    EXPECT_NE(LineText(kStatusLine), lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LinkLostWordsTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param == 0 ? "German" : "English"); });
 
 // Screen 19's controls in the order it claims them.
 enum : int { kDeviceReadButton = 0 };

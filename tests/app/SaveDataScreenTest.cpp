@@ -2,12 +2,15 @@
 
 #include "CMyButton.h"
 #include "CMyProgressCtrl.h"
+#include "CSpeicher.h"
 #include "CSpeicherManager.h"
 #include "LinkPacket.h"
 #include "MessageTexts.h"
+#include "Paths.h"
 #include "SimBootLoader.h"
 #include "SimMemory.h"
 #include "StateBits.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,41 @@ TEST_F(SaveDataScreenTest, TheSameFirmwareGetsOnlyThePersonalDataWithoutTheChoic
     EXPECT_TRUE(central->BootLoader().Records().empty());
 }
 
+// A configuration file of another central, loaded after reading this one and written over the
+// fast-read ranges: the central keeps its own radio address and takes the file's other bytes.
+TEST_F(SaveDataScreenTest, AFileOfAnotherCentralLeavesTheCentralItsOwnAddress)
+{
+    Open();
+    ASSERT_TRUE(GoTo(1));
+    Click(Button(2));
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<uint8_t> ownAddress = central->Memory().Read(0x10, 3);
+    ASSERT_EQ(ownAddress.size(), 3u);
+
+    CSpeicherManager& manager = SpeicherManager();
+    const uint8_t otherAddress[3] = {static_cast<uint8_t>(ownAddress[0] ^ 0x5A),
+                                     static_cast<uint8_t>(ownAddress[1] ^ 0x3C),
+                                     static_cast<uint8_t>(ownAddress[2] ^ 0x81)};
+    const uint8_t otherOptions[2] = {0x33, 0x44};
+    ASSERT_EQ(manager.currentImage()->Write(otherAddress, 0x10, 3), 0);
+    ASSERT_EQ(manager.currentImage()->Write(otherOptions, 0x30, 2), 0);
+    test::ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "other-central.hex";
+    ASSERT_EQ(manager.SaveHex(FromNativePath(file.string()), nullptr), 0);
+    ASSERT_EQ(manager.RebuildCurrentFromTemplate(), 0);
+    choices->filesToOpen.push_back(JoinPath(folder.ProgramPath(), "other-central.hex"));
+    Click(Button(1));
+    ASSERT_EQ(BoxTexts().back(), Entry(kTextFileLoaded));
+
+    boxes.Clear();
+    ASSERT_TRUE(GoTo(8));
+    boxes.Answer(MessageAnswer::Yes);
+    ASSERT_TRUE(WriteAndWait());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Entry(kTextWriteQuestion), Entry(kTextCentralWritten)}));
+    EXPECT_EQ(central->Memory().Read(0x10, 3), ownAddress);
+    EXPECT_EQ(central->Memory().Read(0x30, 2), (std::vector<uint8_t>{0x33, 0x44}));
+}
+
 TEST_F(SaveDataScreenTest, WithTheExpertSwitchTheChoiceDialogDecides)
 {
     Open("-EW -NOMSG4FLAG");
@@ -209,7 +247,16 @@ TEST_F(SaveDataScreenTest, SavingToAFileUsesTheFinalNameAndAsksBeforeReplacingIt
     choices->filesToSave.push_back(files.ProgramPath() + "\\Backup");
     Click(Button(kFileButton));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{Entry(kTextFileSaved)});
-    EXPECT_EQ(LineText(kResultLine), ScreenText(3, 6));
+    EXPECT_EQ(LineText(kResultLine), ScreenText(3, 6) + " (Backup.hex)");
+    // The dialog starts from the configuration's own radio address and the day.
+    uint8_t own[3] = {};
+    ASSERT_EQ(SpeicherManager().ReadCurrent(0x10, 3, own), 0);
+    char address[8];
+    std::snprintf(address, sizeof address, "%02X%02X%02X", own[0], own[1], own[2]);
+    ASSERT_EQ(choices->suggestedNames.size(), 1u);
+    EXPECT_EQ(choices->suggestedNames.front().rfind(std::string("Pellworth ") + address + " 20", 0), 0u)
+        << choices->suggestedNames.front();
+    EXPECT_EQ(choices->suggestedNames.front().substr(choices->suggestedNames.front().size() - 4), ".hex");
     ASSERT_EQ(SpeicherManager().SaveHex(files.ProgramPath() + "\\reference.hex", nullptr), 0);
     EXPECT_EQ(test::ReadWholeFile(saved), test::ReadWholeFile(files.Path() / "reference.hex"));
     EXPECT_EQ(choices->filters, std::vector<std::string>{"Hex-File (*.hex)"});

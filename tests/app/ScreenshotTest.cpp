@@ -108,7 +108,7 @@ TEST_F(ScreenshotTest, SaveScreenWhileTheConfigurationIsWritten)
     // stands still for the picture.
     LinkContext& link = dialog->DeviceLink().Context();
     std::unique_lock port(link.locks.port, std::defer_lock);
-    ASSERT_TRUE(WaitFor([&] { return link.progress.load() * 100 / 65536 >= 40 && port.try_lock(); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return link.progress.load() >= 40 && port.try_lock(); }, 60000));
     ASSERT_TRUE(WaitFor([&] { return Bar()->value() >= 40; }));
     const int shown = Bar()->value();
     const QImage page = Shoot("screen08-writing");
@@ -127,6 +127,46 @@ TEST_F(ScreenshotTest, SaveScreenWhileTheConfigurationIsWritten)
     ASSERT_FALSE(BoxTexts().empty());
     EXPECT_EQ(BoxTexts().back(), Entry(kTextCentralWritten));
     EXPECT_EQ(LineText(kResultLine), ScreenText(3, 4));
+}
+
+// In English, with the fill ending under the percentage: the label keeps light glyphs with a dark
+// rim over the fill, so it reads on every part of the gradient.
+TEST_F(ScreenshotTest, SaveScreenInEnglishWithTheFillEndingUnderTheLabel)
+{
+    enum : int { kWriteButton = 1 };
+    enum : int { kResultLine = 1 };
+    Open();
+    dialog->SelectLanguage(1);
+    ASSERT_TRUE(GoTo(1));
+    ReadCentral(2);
+    ASSERT_TRUE(GoTo(8));
+    boxes.Answer(MessageAnswer::Yes);
+    Click(Button(kWriteButton));
+
+    LinkContext& link = dialog->DeviceLink().Context();
+    std::unique_lock port(link.locks.port, std::defer_lock);
+    ASSERT_TRUE(WaitFor([&] { return link.progress.load() >= 50 && port.try_lock(); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return Bar()->value() >= 50; }));
+    const QImage page = Shoot("screen08-writing-english");
+    port.unlock();
+
+    EXPECT_EQ(LineText(kResultLine), ScreenText(3, 1));
+    EXPECT_EQ(ScreenText(3, 1).rfind("Writing", 0), 0u) << ScreenText(3, 1);
+    // The glyphs left of the middle lie on the fill: light strokes with dark rims.
+    int light = 0;
+    int dark = 0;
+    const int middle = kBarLeft + kBarWidth / 2;
+    for (int x = middle - 25; x < middle; ++x) {
+        for (int y = kBarMiddle - 8; y <= kBarMiddle + 8; ++y) {
+            const QColor pixel = page.pixelColor(x, y);
+            light += pixel.lightness() > 220 ? 1 : 0;
+            dark += pixel.lightness() < 40 ? 1 : 0;
+        }
+    }
+    EXPECT_TRUE(Filled(page, middle - 30));
+    EXPECT_GT(light, 5);
+    EXPECT_GT(dark, 5);
+    ASSERT_TRUE(WaitFor([this] { return dialog->RunningWorkers() == 0 && !dialog->TimerActive(0); }, 90000));
 }
 
 TEST_F(ScreenshotTest, SensorLoadScreenWithItsSensorSelected)

@@ -69,7 +69,8 @@ std::vector<uint8_t> WholeSensorImage()
 std::string SensorLineFor(const test::TransferFixture& fixture, const std::string& code, const std::string& name)
 {
     std::string text = fixture.ScreenText(kSensorObject, 2);
-    text.replace(text.find("%s"), 2, code + " (" + name + ")");
+    // A sensor without a saved name shows its code alone, never empty brackets.
+    text.replace(text.find("%s"), 2, name.empty() ? code : code + " (" + name + ")");
     return text;
 }
 
@@ -455,7 +456,7 @@ TEST_F(SensorLoadScreenTest, LosingTheCentralDuringASensorReadFailsItAndTheLinkC
     EXPECT_FALSE(Button(kSensorReadButton)->isEnabled());
     EXPECT_FALSE(Button(kFileButton)->isEnabled());
     EXPECT_TRUE(Button(kLeaveButton)->isEnabled());
-    EXPECT_EQ(LineText(kStatusLine), ScreenText(kStatusObject, 0));
+    EXPECT_EQ(LineText(kStatusLine), Entry(kTextLinkLost));
     EXPECT_EQ(LineText(kSensorLine), ScreenText(kSensorObject, 0));
 
     central->ComeBack();

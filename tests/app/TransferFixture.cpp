@@ -107,9 +107,10 @@ std::string ScriptedChoices::FileToOpen(const std::string& filter)
     return Take(filesToOpen, std::string());
 }
 
-std::string ScriptedChoices::FileToSave(const std::string& filter)
+std::string ScriptedChoices::FileToSave(const std::string& filter, const std::string& suggestedName)
 {
     filters.push_back(filter);
+    suggestedNames.push_back(suggestedName);
     return Take(filesToSave, std::string());
 }
 

@@ -32,7 +32,7 @@ public:
 class ScriptedChoices : public UserChoices {
 public:
     std::string FileToOpen(const std::string& filter) override;
-    std::string FileToSave(const std::string& filter) override;
+    std::string FileToSave(const std::string& filter, const std::string& suggestedName) override;
     std::optional<uint32_t> PartsToWrite(uint32_t flags) override;
     std::optional<std::string> SensorCode(const std::vector<std::string>& codes, const std::string& preset,
                                           const std::string& caption) override;
@@ -43,6 +43,7 @@ public:
     std::deque<std::optional<std::string>> sensorCodes;
 
     std::vector<std::string> filters;
+    std::vector<std::string> suggestedNames;
     std::vector<uint32_t> partsAsked;  // the flag words the save-choice dialog opened with
     struct SensorQuestion {
         std::vector<std::string> codes;

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,48 @@ TEST(TransferCommandsTest, WriteOnABusyLineCompletes)
     ASSERT_EQ(writeResult.exitCode, 0) << writeResult.output;
     ASSERT_EQ(sim.Stop(), 0);
     EXPECT_EQ(Image(memory), Image(changed));
+}
+
+// A file read from one central, written onto another through the fast-read ranges (which cover
+// the address): the second keeps its own radio address (0x10..0x12) and takes every other byte.
+// The whole write keeps it too; the job tests show that without its 200 s on the wire.
+TEST(TransferCommandsTest, RestoreOntoAnotherCentralKeepsTheTargetsOwnAddress)
+{
+    ScratchFolder folder;
+    const auto fromFirst = folder.Path() / "first.hex";
+    {
+        Simulator first(folder, {});
+        ASSERT_TRUE(first.Started());
+        const CliResult readResult = RunCli("read --port " + ShellQuote(first.Link()) + " -o " + Quoted(fromFirst));
+        ASSERT_EQ(readResult.exitCode, 0) << readResult.output;
+        ASSERT_EQ(first.Stop(), 0);
+    }
+    // The second central: the same data under another radio address.
+    std::string text = ReadWholeFile(fromFirst);
+    const Bytes image = Image(fromFirst);
+    Bytes row10(image.begin() + 0x10, image.begin() + 0x20);
+    const std::string firstRow10 = RecordLine(0x0010, 0, row10);
+    const Bytes secondAddress{static_cast<uint8_t>(image[0x10] ^ 0x5A), static_cast<uint8_t>(image[0x11] ^ 0x3C),
+                              static_cast<uint8_t>(image[0x12] ^ 0x81)};
+    std::copy(secondAddress.begin(), secondAddress.end(), row10.begin());
+    const std::size_t at = text.find(firstRow10);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, firstRow10.size(), RecordLine(0x0010, 0, row10));
+    const auto secondHex = folder.Write("second.hex", text);
+    const auto secondMemory = folder.Path() / "second-memory.hex";
+
+    Simulator second(folder, {"--hex", secondHex.string(), "--save-hex", secondMemory.string()});
+    ASSERT_TRUE(second.Started());
+    const CliResult writeResult =
+        RunCli("write --port " + ShellQuote(second.Link()) + " " + Quoted(fromFirst) + " --ranges --no-backup");
+    ASSERT_EQ(writeResult.exitCode, 0) << writeResult.output;
+    ASSERT_EQ(second.Stop(), 0);
+
+    Bytes expected = image;
+    std::copy(secondAddress.begin(), secondAddress.end(), expected.begin() + 0x10);
+    const Bytes written = Image(secondMemory);
+    EXPECT_EQ(Bytes(written.begin() + 0x10, written.begin() + 0x13), secondAddress);
+    EXPECT_EQ(written, expected);
 }
 
 // An unplugged adapter ends the transfer at the exchange that saw it, and says so.

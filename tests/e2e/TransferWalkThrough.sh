@@ -13,11 +13,11 @@ source "$(dirname "$0")/E2eSupport.sh"
 
 # The message boxes have the caption of their kind as title ("Fertig", "Info...", "Frage...").
 answer_box() {
-  local title="$1" seconds="$2" box
+  local title="$1" seconds="$2" key="${3:-Return}" box
   wait_until "$seconds" has_window "^$title" || fail "no box '$title'"
   box="$(visible_window "^$title")"
   xdotool windowfocus --sync "$box"
-  xdotool key --clearmodifiers Return
+  xdotool key --clearmodifiers "$key"
   wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
     fail "box '$title' did not close"
 }
@@ -87,16 +87,16 @@ xdotool key --clearmodifiers Return
 wait_until 15 test -s "$work/backup.hex" || fail "no backup.hex"
 answer_box "Info" 15
 
-# Write: the question "Sollen die Daten in die Zentrale geschrieben werden?" (Return is Yes), then
-# the begin exchange and the write job.
+# Write: the question "Sollen die Daten in die Zentrale geschrieben werden?" (Y is Yes; Return
+# would take the default, No), then the begin exchange and the write job.
 press 290 253 "Frage" 15
-answer_box "Frage" 5
+answer_box "Frage" 5 y
 wait_until 90 has_window "^Ok|^Info" || fail "no box after the write"
 has_window "^Ok" || fail "the write was refused or failed"
 answer_box "Ok" 5  # "Die Daten wurden erfolgreich in die Zentrale geschrieben."
 
 request_close "$window"
-answer_box "Frage" 15    # "Wollen Sie das Programm wirklich beenden?"
+answer_box "Frage" 15 y  # "Wollen Sie das Programm wirklich beenden?"
 wait_until 20 bash -c "! kill -0 $program 2> /dev/null" || fail "the program did not end"
 kill -TERM "$sim"
 wait "$sim" || fail "quillon-sim ended with an error"

@@ -80,7 +80,7 @@ TEST_F(FirmwareTest, UpdateStreamsEveryDataRecordAndEnds)
     EXPECT_EQ(sent[1].data[2], MEM_PROGRAM);
     EXPECT_EQ(sent.back().command, CMD_FIRMWARE_END);
     EXPECT_EQ(sent.back().length, 0);
-    EXPECT_EQ(Context().progress.load(), 0x1F0u);
+    EXPECT_EQ(Context().progress.load(), 100u);
     EXPECT_FALSE(Context().IsSet(BUSY_FIRMWARE));
 }
 

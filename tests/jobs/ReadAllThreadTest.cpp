@@ -30,7 +30,7 @@ TEST_F(ReadAllTest, CentralOfTheProgramsRevisionIsReadThroughTheFastRangesOnly)
         EXPECT_EQ(ImageBytes(manager.readImage(), start, count), CentralBytes(start, count)) << "range " << i;
     EXPECT_LT(Sent(CMD_READ_MEM).size(), 0xFFC0u / 248u);
     EXPECT_EQ(manager.GetImageVersion(false), 14);
-    EXPECT_EQ(Context().progress.load(), 0u);
+    EXPECT_EQ(Context().progress.load(), 100u);
     EXPECT_FALSE(Context().IsSet(BUSY_READ));
     EXPECT_FALSE(central->InTransfer());
 }

@@ -63,7 +63,7 @@ TEST_F(WriteTest, FullUpdateAfterAReadKeepsTheCentralsOwnAddress)
     std::copy(ownAddress.begin(), ownAddress.end(), expected.begin() + 0x10);
     EXPECT_EQ(CentralBytes(0, 0x10000), expected);
     EXPECT_EQ(CentralBytes(0x8000, 4), (Bytes{0x5A, 0x5B, 0x5C, 0x5D}));
-    EXPECT_EQ(Context().progress.load(), 0u);
+    EXPECT_EQ(Context().progress.load(), 100u);
     EXPECT_FALSE(Context().IsSet(BUSY_WRITE));
 }
 
@@ -100,6 +100,26 @@ TEST_F(WriteTest, RangesAfterReadingTheSameRevisionWriteOnlyTheFastRanges)
     EXPECT_EQ(Sent(CMD_WRITE_MEM).size(), blocks);
     EXPECT_EQ(Sent(CMD_RESTART).size(), 1u);
 }
+
+// Whatever the write sends, the central keeps its own radio address and takes the rest of the image.
+class WriteKeepsAddressTest : public WriteTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(WriteKeepsAddressTest, CentralKeepsItsOwnAddressAndTakesTheRest)
+{
+    ReadCentral();
+    const Bytes ownAddress = CentralBytes(0x10, 3);
+    ChangeCurrentImage();
+    const uint8_t options[2] = {0x33, 0x44}; // option bytes, in a fast-read range
+    ASSERT_EQ(manager.currentImage()->Write(options, 0x30, 2), 0);
+    Context().ClearFlags(WRITE_ALL | WRITE_RANGES);
+    Context().SetFlags(GetParam());
+    ASSERT_EQ(Run(), kOk);
+    EXPECT_EQ(CentralBytes(0x10, 3), ownAddress);
+    EXPECT_EQ(CentralBytes(0x30, 2), (Bytes{0x33, 0x44}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Extents, WriteKeepsAddressTest, ::testing::Values(WRITE_ALL, WRITE_RANGES),
+                         [](const auto& info) { return std::string(info.param == WRITE_ALL ? "All" : "Ranges"); });
 
 TEST_F(WriteTest, NothingChosenIsRefusedWithoutTraffic)
 {
