@@ -56,6 +56,29 @@ protected:
         boxes.Clear();
     }
 
+    // Reads the central, writes it back from screen 8 and shoots the page once the write is past
+    // `percent`: the port is held meanwhile, so the job waits at its next block and the bar stands
+    // still for the picture. Waits for the write's end afterwards.
+    QImage ShootWriteAt(int percent, const char* name, int& shownPercent)
+    {
+        enum : int { kWriteButton = 1 };
+        ReadCentral(2);
+        if (::testing::Test::HasFatalFailure() || !GoTo(8))
+            return {};
+        boxes.Answer(MessageAnswer::Yes);
+        Click(Button(kWriteButton));
+        LinkContext& link = dialog->DeviceLink().Context();
+        std::unique_lock port(link.locks.port, std::defer_lock);
+        EXPECT_TRUE(WaitFor([&] { return link.progress.load() >= static_cast<uint32_t>(percent) && port.try_lock(); },
+                            60000));
+        EXPECT_TRUE(WaitFor([&] { return Bar()->value() >= percent; }));
+        shownPercent = Bar()->value();
+        const QImage page = Shoot(name);
+        if (port.owns_lock())
+            port.unlock();
+        return page;
+    }
+
     // Screen 9 with the central read there, which selects its only sensor.
     void SensorSelected()
     {
@@ -99,20 +122,9 @@ TEST_F(ScreenshotTest, SaveScreenWhileTheConfigurationIsWritten)
     enum : int { kResultLine = 1 };
     Open();
     ASSERT_TRUE(GoTo(1));
-    ReadCentral(2);
-    ASSERT_TRUE(GoTo(8));
-    boxes.Answer(MessageAnswer::Yes);
-    Click(Button(kWriteButton));
-
-    // Once the job is past 40 % the port is held, so the job waits at its next block and the bar
-    // stands still for the picture.
-    LinkContext& link = dialog->DeviceLink().Context();
-    std::unique_lock port(link.locks.port, std::defer_lock);
-    ASSERT_TRUE(WaitFor([&] { return link.progress.load() >= 40 && port.try_lock(); }, 60000));
-    ASSERT_TRUE(WaitFor([&] { return Bar()->value() >= 40; }));
-    const int shown = Bar()->value();
-    const QImage page = Shoot("screen08-writing");
-    port.unlock();
+    int shown = 0;
+    const QImage page = ShootWriteAt(40, "screen08-writing", shown);
+    ASSERT_FALSE(page.isNull());
 
     EXPECT_LT(shown, 100);
     EXPECT_EQ(LineText(kResultLine), ScreenText(3, 1));
@@ -133,22 +145,13 @@ TEST_F(ScreenshotTest, SaveScreenWhileTheConfigurationIsWritten)
 // rim over the fill, so it reads on every part of the gradient.
 TEST_F(ScreenshotTest, SaveScreenInEnglishWithTheFillEndingUnderTheLabel)
 {
-    enum : int { kWriteButton = 1 };
     enum : int { kResultLine = 1 };
     Open();
     dialog->SelectLanguage(1);
     ASSERT_TRUE(GoTo(1));
-    ReadCentral(2);
-    ASSERT_TRUE(GoTo(8));
-    boxes.Answer(MessageAnswer::Yes);
-    Click(Button(kWriteButton));
-
-    LinkContext& link = dialog->DeviceLink().Context();
-    std::unique_lock port(link.locks.port, std::defer_lock);
-    ASSERT_TRUE(WaitFor([&] { return link.progress.load() >= 50 && port.try_lock(); }, 60000));
-    ASSERT_TRUE(WaitFor([&] { return Bar()->value() >= 50; }));
-    const QImage page = Shoot("screen08-writing-english");
-    port.unlock();
+    int shown = 0;
+    const QImage page = ShootWriteAt(50, "screen08-writing-english", shown);
+    ASSERT_FALSE(page.isNull());
 
     EXPECT_EQ(LineText(kResultLine), ScreenText(3, 1));
     EXPECT_EQ(ScreenText(3, 1).rfind("Writing", 0), 0u) << ScreenText(3, 1);

@@ -57,3 +57,15 @@ start_program() {
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+
+# Waits up to $2 s for the box titled $1 and answers it with key $3 (Return by default). The boxes
+# have the caption of their kind as title ("Fertig", "Info...", "Frage...").
+answer_box() {
+  local title="$1" seconds="$2" key="${3:-Return}" box
+  wait_until "$seconds" has_window "^$title" || fail "no box '$title'"
+  box="$(visible_window "^$title")"
+  xdotool windowfocus --sync "$box"
+  xdotool key --clearmodifiers "$key"
+  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
+    fail "box '$title' did not close"
+}

@@ -11,16 +11,6 @@ python=/usr/bin/python3
 # shellcheck source=tests/e2e/E2eSupport.sh disable=SC2119
 source "$(dirname "$0")/E2eSupport.sh"
 
-# The message boxes have the caption of their kind as title ("Fertig", "Info...", "Frage...").
-answer_box() {
-  local title="$1" seconds="$2" key="${3:-Return}" box
-  wait_until "$seconds" has_window "^$title" || fail "no box '$title'"
-  box="$(visible_window "^$title")"
-  xdotool windowfocus --sync "$box"
-  xdotool key --clearmodifiers "$key"
-  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
-    fail "box '$title' did not close"
-}
 # Clicks a button that starts a link exchange and waits for the box titled $3. Between jobs the
 # window must never call the link busy: a busy box ("Info...") instead fails the walk.
 press() {

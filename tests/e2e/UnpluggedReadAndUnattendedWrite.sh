@@ -12,15 +12,6 @@ python=/usr/bin/python3
 # shellcheck source=tests/e2e/E2eSupport.sh disable=SC2119
 source "$(dirname "$0")/E2eSupport.sh"
 
-answer_box() {
-  local title="$1" seconds="$2" key="${3:-Return}" box
-  wait_until "$seconds" has_window "^$title" || fail "no box '$title'"
-  box="$(visible_window "^$title")"
-  xdotool windowfocus --sync "$box"
-  xdotool key --clearmodifiers "$key"
-  wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
-    fail "box '$title' did not close"
-}
 found_again() { [[ "$(grep -c "PC<" "$work/trace.txt" 2> /dev/null || echo 0)" -gt "$1" ]]; }
 
 # A paced central: the whole read takes many seconds, time enough to pull the plug.
