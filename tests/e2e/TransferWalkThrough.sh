@@ -96,10 +96,11 @@ wait "$sim" || fail "quillon-sim ended with an error"
 "$bin/quillon-cli" info "$work/backup.hex" > "$work/info.txt" || fail "quillon-cli info: $(cat "$work/info.txt")"
 grep -q "^revision: 14$" "$work/info.txt" || fail "backup.hex is not of revision 14: $(cat "$work/info.txt")"
 
-"$python" - "$work/backup.hex" "$work/central-after.hex" "$work/trace.txt" \
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" "$python" - "$work/backup.hex" "$work/central-after.hex" "$work/trace.txt" \
   "$bin/LoaderDaten/Fastread/Fastread710.txt" << 'EOF' || fail "the central's memory does not match the saved file"
 import sys
 from intelhex import IntelHex
+from trace_writes import written_bytes
 
 saved, central, trace, fastread = sys.argv[1:5]
 saved = IntelHex(saved)
@@ -115,18 +116,7 @@ for line in open(fastread, encoding="cp1252"):
         ranges.append((int(line[:8], 16), int(line[8:], 16)))
 assert ranges, "no fast-read ranges"
 
-# Write frames on the wire: 06, length, address high, address low, selector 01, 16 bytes, CRC.
-written = {}
-for line in open(trace):
-    fields = line.split()
-    if len(fields) < 3 or fields[1] != "PC>" or fields[2] != "06":
-        continue
-    frame = [int(b, 16) for b in fields[2:]]
-    if frame[4] != 1:
-        continue
-    address = (frame[2] << 8) | frame[3]
-    for i, value in enumerate(frame[5:5 + frame[1] - 3]):
-        written[address + i] = value
+written = written_bytes(trace)
 assert written, "no write frames in the trace"
 
 faults = []

@@ -69,22 +69,13 @@ kill -TERM "$sim"
 wait "$sim" || fail "quillon-sim ended with an error"
 [[ -s "$work/central-after.hex" ]] || fail "quillon-sim did not save its memory"
 # Every byte the write sent is in the central's memory.
-"$python" - "$work/central-after.hex" "$work/trace.txt" << 'EOF' || fail "the central's memory does not hold what was written"
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" "$python" - "$work/central-after.hex" "$work/trace.txt" << 'EOF' || fail "the central's memory does not hold what was written"
 import sys
 from intelhex import IntelHex
+from trace_writes import written_bytes
 
 central = IntelHex(sys.argv[1])
-written = {}
-for line in open(sys.argv[2]):
-    fields = line.split()
-    if len(fields) < 3 or fields[1] != "PC>" or fields[2] != "06":
-        continue
-    frame = [int(b, 16) for b in fields[2:]]
-    if frame[4] != 1:
-        continue
-    address = (frame[2] << 8) | frame[3]
-    for i, value in enumerate(frame[5:5 + frame[1] - 3]):
-        written[address + i] = value
+written = written_bytes(sys.argv[2])
 assert len(written) > 1000, f"only {len(written)} bytes written"
 faults = [f"{a:04X}: sent {v:02X}, central holds {central[a]:02X}" for a, v in sorted(written.items()) if central[a] != v]
 for fault in faults[:20]:
