@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceDescription.h"
 #include "LinkRequests.h"
 #include "MessageTarget.h"
 
@@ -70,6 +71,10 @@ public:
     [[nodiscard]] virtual UserChoices* Choices() { return nullptr; }
     // The names given to sensor groups and receivers; null for a host without them.
     [[nodiscard]] virtual SensorNameList* SensorNames() { return nullptr; }
+    // Names a radio code (type code, two address bytes, channel 1..8 or 0) from the central's
+    // device list, the saved names and the device catalogue; with `useSavedName` only from the
+    // saved names. A host without a catalogue knows nothing.
+    [[nodiscard]] virtual DeviceDescription DescribeDevice(uint32_t /*code*/, bool /*useSavedName*/) { return {}; }
 };
 
 } // namespace quillon

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the main window's description files: Screen999.dat (layout) and, per language,
-Screen000.dat (common texts) and the five transfer screens (load and save data, device list,
-sensor load and save). The files are Windows-1252 with CR LF, as every description file.
+Screen000.dat (common texts), the five transfer screens (load and save data, device list,
+sensor load and save) and the editing pages of screentexts/. The files are Windows-1252 with CR LF, as every description file.
 
     resources/tools/WriteScreenTexts.py [SCREEN_FOLDER]
 """
@@ -346,6 +346,25 @@ def transfer(folder, screens):
         write(os.path.join(folder, name), headings, objects)
 
 
+def page_screens(folder):
+    """The editing pages keep their wording in screentexts/*.py, one module per page or pair of
+    pages. Each module has screens(obj, states) returning
+    {file name: {language folder: (headings, [objects])}}."""
+    import importlib.util
+    modules = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screentexts")
+    if not os.path.isdir(modules):
+        return
+    for entry in sorted(os.listdir(modules)):
+        if not entry.endswith(".py"):
+            continue
+        spec = importlib.util.spec_from_file_location(entry[:-3], os.path.join(modules, entry))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for name, languages in module.screens(obj, states).items():
+            for language, (headings, objects) in languages.items():
+                write(os.path.join(folder, language, name), headings, objects)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "LoaderDaten", "Screen")
@@ -354,6 +373,7 @@ def main():
     common(os.path.join(folder, "English"), ENGLISH)
     transfer(os.path.join(folder, "Deutsch"), GERMAN_TRANSFER)
     transfer(os.path.join(folder, "English"), ENGLISH_TRANSFER)
+    page_screens(folder)
 
 
 if __name__ == "__main__":

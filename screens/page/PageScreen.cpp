@@ -13,6 +13,13 @@
 #include "StateBits.h"
 #include "Status.h"
 
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
 namespace quillon {
 
 PageScreen::PageScreen(ScreenHost* host, int number) : CScreen(host)
@@ -71,6 +78,78 @@ CMyStatic* PageScreen::ClaimLine()
     CMyStatic* line = dialog->Pools().texts.Claim();
     NoteClaim(line);
     return line;
+}
+
+CMyButton* PageScreen::ClaimCheckBox(int object, int line)
+{
+    CMyButton* box = dialog->Pools().buttonsA.Claim();
+    NoteClaim(box);
+    if (box != nullptr)
+        box->setText(FromCp1252(Text(object, line)));
+    return box;
+}
+
+CMyButton* PageScreen::ClaimRadio(int object, int line)
+{
+    CMyButton* radio = dialog->Pools().buttonsC.Claim();
+    NoteClaim(radio);
+    if (radio != nullptr)
+        radio->setText(FromCp1252(Text(object, line)));
+    return radio;
+}
+
+QComboBox* PageScreen::ClaimCombo()
+{
+    QComboBox* combo = dialog->Pools().combos.Claim();
+    NoteClaim(combo);
+    return combo;
+}
+
+QTreeWidget* PageScreen::ClaimList(int headerObject)
+{
+    QTreeWidget* list = dialog->Pools().lists.Claim();
+    NoteClaim(list);
+    if (list == nullptr)
+        return nullptr;
+    QStringList headers;
+    if (const ScreenObject* header = description.GetObject(headerObject))
+        for (const std::string& text : header->texts)
+            headers << FromCp1252(text);
+    list->setColumnCount(static_cast<int>(headers.size()));
+    list->setHeaderLabels(headers);
+    return list;
+}
+
+QTimeEdit* PageScreen::ClaimTimePicker(int tooltipObject)
+{
+    QTimeEdit* picker = dialog->Pools().dateTimes.Claim();
+    NoteClaim(picker);
+    if (picker != nullptr && tooltipObject >= 0)
+        picker->setToolTip(FromCp1252(description.GetTooltip(tooltipObject)));
+    return picker;
+}
+
+QLineEdit* PageScreen::ClaimEdit()
+{
+    QLineEdit* edit = dialog->Pools().edits.Claim();
+    NoteClaim(edit);
+    return edit;
+}
+
+int PageScreen::AddFrame(int captionObject)
+{
+    GroupFrame frame;
+    frame.SetKind(kGroupFrameCaptioned);
+    frame.SetCaption(FromCp1252(Text(captionObject, 0)));
+    frames.push_back(frame);
+    return static_cast<int>(frames.size()) - 1;
+}
+
+void PageScreen::Paint(QPainter& painter)
+{
+    CScreen::Paint(painter);
+    for (const GroupFrame& frame : frames)
+        frame.Draw(painter);
 }
 
 void PageScreen::SetLine(CMyStatic* line, const std::string& text)

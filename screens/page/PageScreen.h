@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CScreen.h"
+#include "GroupFrame.h"
 #include "LinkRequests.h"
 #include "MessageSink.h"
 
@@ -10,6 +11,10 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
+class QLineEdit;
+class QTimeEdit;
+class QTreeWidget;
 class QWidget;
 
 // What every page shares: its row of the screen table, claiming pool controls, headings, the area
@@ -28,6 +33,8 @@ public:
     int ClaimControls() final;
     // Runs the handler the page gave with the question.
     void OnLinkAnswer(const LinkAnswer& answer) override;
+    // The footer frame, then the page's group frames.
+    void Paint(QPainter& painter) override;
 
 protected:
     // `number`: the page's row of the screen table.
@@ -42,6 +49,18 @@ protected:
     // makes the claim fail.
     [[nodiscard]] CMyButton* ClaimButton(int object);
     [[nodiscard]] CMyStatic* ClaimLine();
+    // A check box (pool 2001..) or radio button (pool 2201..) captioned with a text of the description.
+    [[nodiscard]] CMyButton* ClaimCheckBox(int object, int line = 0);
+    [[nodiscard]] CMyButton* ClaimRadio(int object, int line = 0);
+    [[nodiscard]] QComboBox* ClaimCombo();
+    // A report list with one column per text of `headerObject`.
+    [[nodiscard]] QTreeWidget* ClaimList(int headerObject);
+    // A picker of hour and minute; its tooltip from the object when given.
+    [[nodiscard]] QTimeEdit* ClaimTimePicker(int tooltipObject = -1);
+    [[nodiscard]] QLineEdit* ClaimEdit();
+    // A captioned group frame drawn by the page, titled with text 0 of the object; its index.
+    int AddFrame(int captionObject);
+    [[nodiscard]] GroupFrame& Frame(int index) { return frames.at(static_cast<std::size_t>(index)); }
     // For a page's own kinds of control: records a failed claim.
     void NoteClaim(const void* control) { claimsComplete = claimsComplete && control != nullptr; }
 
@@ -92,6 +111,7 @@ private:
     LinkContext* context = nullptr;
     CSpeicherManager* memory = nullptr;
     bool claimsComplete = true;
+    std::vector<GroupFrame> frames;
     std::map<uint32_t, AnswerHandler> waiting;
 };
 
