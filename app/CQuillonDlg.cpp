@@ -1,6 +1,7 @@
 #include "CQuillonDlg.h"
 
 #include "CAboutDlg.h"
+#include "ConfigurationRecord.h"
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "DialogChoices.h"
@@ -8,6 +9,7 @@
 #include "Folders.h"
 #include "LinkFlags.h"
 #include "LinkMessages.h"
+#include "MainLayout.h"
 #include "MessageSink.h"
 #include "MessageTexts.h"
 #include "Paths.h"
@@ -25,8 +27,6 @@ namespace quillon {
 namespace {
 
 constexpr const char* kCaption = "Handzentrale Pellworth";
-constexpr int kMainLayoutNumber = 999;
-constexpr int kDescriptionObjects = 15;
 constexpr uint32_t kImageFlags = 0x72;
 // The band at the top of the window whose context menu offers the about box.
 constexpr int kTitleBandHeight = 50;
@@ -75,11 +75,13 @@ void CQuillonDlg::OnInitDialog()
     link.Context().dataFolder = sharedDataFolder;
     link.LoadIgnorePortList();
     static_cast<void>(sensorNames.Load(sharedDataFolder, programFolder));
+    if (memory != nullptr)
+        configuration.Took(ConfigurationOrigin::New, *memory);
     // The listen thread starts once the event loop runs.
     Post(MSG_LINK_RESTART, 0, 0);
 
     static_cast<void>(mainLayout.Load(JoinPath(programFolder, "LoaderDaten\\Screen"), kMainLayoutNumber,
-                                      kDescriptionObjects));
+                                      kMainLayoutObjects));
     LayoutFixedControls();
     ResetPoolControls();
     setWindowTitle(QString::asprintf("%s - %s - %2.2X.%2.2d ", kCaption, ProgramVersionText().c_str(), 37, 14));
@@ -218,7 +220,10 @@ void CQuillonDlg::closeEvent(QCloseEvent* event)
     // Quitting stops a running transfer half way: the question says so.
     const LinkContext& context = link.Context();
     const bool transferRunning = context.IsSet(BUSY_ANY) || context.jobMask != 0;
-    if (ShowMessage(MessageText(transferRunning ? kTextCloseDuringJob : kTextCloseQuestion),
+    const int question = transferRunning ? kTextCloseDuringJob
+                         : HasUnkeptEdits() ? kTextCloseWithEdits
+                                            : kTextCloseQuestion;
+    if (ShowMessage(MessageText(question),
                     MessageText(kTextQuestionCaption), MessageIcon::Question, MessageButtons::YesNo,
                     Topmost::Yes) != MessageAnswer::Yes)
         return;

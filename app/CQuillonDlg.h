@@ -2,6 +2,7 @@
 
 #include "CDeviceLink.h"
 #include "CScreen.h"
+#include "ConfigurationRecord.h"
 #include "ControlPools.h"
 #include "ImageStrip.h"
 #include "LinkRequests.h"
@@ -72,6 +73,7 @@ public:
     void SetTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     [[nodiscard]] CSpeicherManager* Memory() override { return memory; }
+    [[nodiscard]] ConfigurationRecord* Configuration() override { return &configuration; }
     [[nodiscard]] uint32_t AskLink(int asker, uint32_t topic, LinkWork work) override;
     [[nodiscard]] uint32_t StateFlags() const override { return stateFlags; }
     void SetStateFlags(uint32_t bits) override { stateFlags |= bits; }
@@ -147,6 +149,12 @@ private:
     void LayoutFixedControls();
     void LayoutLanguageButtons();
     void RegisterStartTooltips();
+    // The six tabs of a work area: their own glyphs, short captions and tooltips.
+    void DressTabs(int area);
+    // Which configuration the window holds and whether it has changes not kept, shown while the
+    // central unit's area is.
+    void ShowConfiguration();
+    [[nodiscard]] bool HasUnkeptEdits();
     [[nodiscard]] std::string LayoutPath(int object, int line) const;
     void SetFixedBitmaps(CMyButton& button, int object, const std::array<int, 6>& lines);
 
@@ -174,6 +182,7 @@ private:
     uint32_t stateFlags = 0;
     CMyStatic* heading1 = nullptr;
     CMyStatic* heading2 = nullptr;
+    CMyStatic* configurationLine = nullptr;
     CMyButton* backButton = nullptr;
     CMyButton* nextButton = nullptr;
     std::array<CMyButton*, kTabCount> tabButtons{};
@@ -193,6 +202,7 @@ private:
     std::unique_ptr<UserChoices> choices;
     SensorNameList sensorNames;
     CSpeicherManager* memory;
+    ConfigurationRecord configuration;
     CDeviceLink link;
     // Declared after the link: they are stopped and joined before the link goes.
     ListenThreadRunner listener;

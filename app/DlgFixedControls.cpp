@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "FitText.h"
 #include "FontTable.h"
+#include "MainLayout.h"
 #include "Paths.h"
 
 // The controls that stay for the whole run: headings, back and next, tabs, work areas, languages,
@@ -25,6 +26,16 @@ constexpr int kHeadingWidth = 550;
 // Bitmap lines in SetBitmaps order: pressed, hot, disabled checked, disabled, checked, normal.
 constexpr std::array<int, 6> kNavigationLines{3, 2, 1, 1, 0, 0};
 constexpr std::array<int, 6> kStateLines{4, 2, 0, 0, 5, 1};
+// Tabs: the glyph in the upper part, the caption in the strip below it.
+constexpr uint32_t kTabStyle = kMultiLineStyle | kButtonDrawText;
+constexpr uint32_t kTabLayout = kFixedLayout | 0x200; // the caption centred across the tab
+constexpr QRect kTabCaption(2, 44, 60, 17);
+constexpr int kTabCaptionPixels = 11;
+// The common texts: the tooltips of the six tabs are lines 2..7 of object 2 for area 0, and so
+// on; their captions lines 0..5 of object 7 for area 0, and so on.
+constexpr int kTabTooltipObject = 2;
+constexpr int kFirstTabTooltip = 2;
+constexpr int kTabCaptionObject = 7;
 
 int TextHeight(int fontSlot)
 {
@@ -48,6 +59,8 @@ Control* MakeControl(QWidget* parent, int id)
 void CQuillonDlg::CreateFixedControls()
 {
     heading1 = MakeControl<CMyStatic>(this, 1003);
+    configurationLine = MakeControl<CMyStatic>(this, 1021);
+    configurationLine->hide();
     heading2 = MakeControl<CMyStatic>(this, 1004);
     backButton = MakeControl<CMyButton>(this, 1001);
     nextButton = MakeControl<CMyButton>(this, 1002);
@@ -90,6 +103,19 @@ void CQuillonDlg::SetFixedBitmaps(CMyButton& button, int object, const std::arra
     static_cast<void>(button.SetBitmaps(paths));
 }
 
+void CQuillonDlg::DressTabs(int area)
+{
+    for (int k = 0; k < kTabCount; ++k) {
+        CMyButton& tab = *TabButton(k);
+        const int object = mainLayout.GetObject(TabObject(area, k)) != nullptr ? TabObject(area, k) : kPlainTabObject;
+        SetFixedBitmaps(tab, object, kStateLines);
+        tab.SetLayout(kTabLayout);
+        tab.SetTextRect(kTabCaption);
+        tab.setText(FromCp1252(commonTexts.GetText(kTabCaptionObject, area * kTabCount + k)));
+        tab.setToolTip(FromCp1252(commonTexts.GetText(kTabTooltipObject, kFirstTabTooltip + area * kTabCount + k)));
+    }
+}
+
 void CQuillonDlg::LayoutFixedControls()
 {
     const int height1 = TextHeight(8);
@@ -103,6 +129,13 @@ void CQuillonDlg::LayoutFixedControls()
     heading1->setGeometry(21, 7, kHeadingWidth, height1);
     heading2->setGeometry(21, 7 + height1, kHeadingWidth, TextHeight(9));
 
+    // Under the logo, right-aligned: the configuration's origin, and below it a warning line.
+    configurationLine->SetStyle(kTextPoolStyle);
+    configurationLine->SetFormat(kDefaultStaticFormat | kStaticMultiLine);
+    configurationLine->setAlignment(Qt::AlignRight);
+    configurationLine->SetTextColour(ColourFromBgr(kHeadingColour));
+    configurationLine->setGeometry(575, 46, 210, 3 * TextHeight(kDefaultFontSlot) + 2);
+
     backButton->SetStyle(kNavigationStyle);
     nextButton->SetStyle(kNavigationStyle);
     SetFixedBitmaps(*backButton, 7, kNavigationLines);
@@ -112,8 +145,13 @@ void CQuillonDlg::LayoutFixedControls()
 
     for (int k = 0; k < kTabCount; ++k) {
         CMyButton& tab = *TabButton(k);
-        tab.SetStyle(kMultiLineStyle);
-        SetFixedBitmaps(tab, 10, kStateLines);
+        tab.SetStyle(kTabStyle);
+        SetFixedBitmaps(tab, kPlainTabObject, kStateLines);
+        tab.SetLayout(kTabLayout);
+        tab.SetTextRect(kTabCaption);
+        QFont caption = GetFont(kDefaultFontSlot);
+        caption.setPixelSize(kTabCaptionPixels);
+        tab.setFont(caption);
         tab.setGeometry(25 + 74 * k, 516, kButtonSize, kButtonSize);
     }
 

@@ -1,6 +1,7 @@
 #include "CQuillonDlg.h"
 
 #include "CMyButton.h"
+#include "MainLayout.h"
 #include "MessageTexts.h"
 #include "Paths.h"
 #include "StartIni.h"
@@ -10,8 +11,6 @@ namespace quillon {
 
 namespace {
 
-constexpr int kCommonTextsNumber = 0;
-constexpr int kCommonTextsObjects = 15;
 constexpr int kLanguageNamesObject = 5;
 constexpr int kMessageTextsObject = 3;
 

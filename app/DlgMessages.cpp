@@ -74,6 +74,7 @@ void CQuillonDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lPa
             activeScreen->UpdateContents();
             activeScreen->UpdateControls();
         }
+        ShowConfiguration();
         break;
     case MSG_GOTO_SCREEN:
         static_cast<void>(SwitchToScreen(static_cast<int>(wParam), Fallback::No));

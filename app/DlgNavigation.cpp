@@ -9,13 +9,6 @@
 // Which screen is active, and how the user moves between screens and work areas.
 namespace quillon {
 
-namespace {
-
-// The tooltips of the six tabs: lines 2..7 of the common texts' object 2 for area 0, and so on.
-constexpr int kFirstTabTooltip = 2;
-
-} // namespace
-
 int CQuillonDlg::SwitchToScreen(int number, Fallback fallback)
 {
     int previous = number;
@@ -45,6 +38,7 @@ int CQuillonDlg::SwitchToScreen(int number, Fallback fallback)
         fallbackScreen = previous;
     Post(MSG_REDRAW, 1, 0);
     activeScreen->UpdateControls();
+    ShowConfiguration();
     return 0;
 }
 
@@ -77,9 +71,7 @@ int CQuillonDlg::EnterMode(int area, int screen)
             ShowStartPage(); // no screen came up: the start page stays usable
         return -1;
     }
-    const int first = kFirstTabTooltip + area * kTabCount;
-    for (int k = 0; k < kTabCount; ++k)
-        TabButton(k)->setToolTip(FromCp1252(commonTexts.GetText(2, first + k)));
+    DressTabs(area);
     return 0;
 }
 

@@ -28,6 +28,7 @@ void CQuillonDlg::ConnectPools()
         return [this, call](auto&&... args) {
             if (activeScreen)
                 call(*activeScreen, args...);
+            ShowConfiguration();
         };
     };
 

@@ -139,8 +139,11 @@ void CMyButton::PaintContent(QPainter& painter, const QRect& rect)
         return;
     const QRect box = PlaceButtonText(layoutWord, place.textBox, size);
     painter.setFont(font);
+    // A pressed toggle shows its text on the filled face of its checked bitmap.
+    const bool onFill = !disabled && IsToggle() && IsChecked() && (styleWord & kButtonDrawBitmaps);
     painter.setPen(palette().color(disabled ? QPalette::Disabled : QPalette::Active,
-                                   disabled ? QPalette::WindowText : QPalette::ButtonText));
+                                   disabled ? QPalette::WindowText
+                                            : (onFill ? QPalette::HighlightedText : QPalette::ButtonText)));
     painter.drawText(box, Qt::AlignCenter, fitted);
 
     const bool hot = IsHot();

@@ -95,6 +95,8 @@ void CMyStatic::paintEvent(QPaintEvent* event)
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignHCenter)
         box.moveLeft((width() - box.width()) / 2);
+    else if (horizontal & Qt::AlignRight)
+        box.moveRight(width() - 1);
 
     int flags = Qt::AlignTop;
     flags |= (horizontal & Qt::AlignHCenter) ? Qt::AlignHCenter

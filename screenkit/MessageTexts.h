@@ -7,7 +7,7 @@
 // Written only by the UI thread when a language is selected.
 namespace quillon {
 
-inline constexpr int kMessageTextCount = 33;
+inline constexpr int kMessageTextCount = 34;
 
 // Entries by what they say.
 inline constexpr int kTextErrorCaption = 0;
@@ -38,6 +38,7 @@ inline constexpr int kTextNothingChosen = 25;
 inline constexpr int kTextPleaseWait = 30;
 inline constexpr int kTextActionDone = 31;
 inline constexpr int kTextCloseDuringJob = 32;
+inline constexpr int kTextCloseWithEdits = 33;
 
 [[nodiscard]] std::array<std::string, kMessageTextCount>& MessageTexts();
 // The entry, or an empty text outside the table.

@@ -1,6 +1,7 @@
 #include "ScreenFilesCheck.h"
 
 #include "DataFaults.h"
+#include "MainLayout.h"
 #include "Paths.h"
 #include "ScreenDescription.h"
 #include "Status.h"
@@ -12,9 +13,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kMainLayoutNumber = 999;
-constexpr int kCommonTextsNumber = 0;
-constexpr int kFixedObjects = 15;
 constexpr int kLanguageObject = 5;
 constexpr int kMaxLanguages = 5;
 
@@ -74,7 +72,7 @@ int CheckScreenFiles(std::string_view programFolder)
     ScreenFilesCheck check(programFolder);
     const std::string screenFolder = JoinPath(programFolder, "LoaderDaten\\Screen");
     ScreenDescription mainLayout;
-    if (!check.Check(mainLayout, screenFolder, kMainLayoutNumber, kFixedObjects))
+    if (!check.Check(mainLayout, screenFolder, kMainLayoutNumber, kMainLayoutObjects))
         return check.Found();
     for (int language = 0; language < kMaxLanguages; ++language) {
         const std::string name = mainLayout.GetText(kLanguageObject, language);
@@ -82,7 +80,7 @@ int CheckScreenFiles(std::string_view programFolder)
             break;
         const std::string languageFolder = JoinPath(screenFolder, name);
         ScreenDescription commonTexts;
-        (void)check.Check(commonTexts, languageFolder, kCommonTextsNumber, kFixedObjects);
+        (void)check.Check(commonTexts, languageFolder, kCommonTextsNumber, kCommonTextsObjects);
         for (const DescribedScreen& screen : kBuiltScreens) {
             ScreenDescription description;
             (void)check.Check(description, languageFolder, screen.number, screen.objectCount);

@@ -19,6 +19,7 @@ namespace quillon {
 class CMyButton;
 class CMyStatic;
 class CSpeicherManager;
+class ConfigurationRecord;
 class ImageStrip;
 class LinkContext;
 class SensorNameList;
@@ -44,6 +45,8 @@ public:
     virtual void KillTimer(int /*id*/) {}
     // The memory model the screens show and edit; null for a host without one.
     [[nodiscard]] virtual CSpeicherManager* Memory() { return nullptr; }
+    // Where the configuration came from and what of it was kept; null for a host without one.
+    [[nodiscard]] virtual ConfigurationRecord* Configuration() { return nullptr; }
 
     // The window's state word: switch bits, the link bit and the data bits of the transfer screens.
     [[nodiscard]] virtual uint32_t StateFlags() const { return 0; }

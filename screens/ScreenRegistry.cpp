@@ -82,6 +82,12 @@ int WorkAreaOf(int number)
     return row != nullptr ? row->workArea : 0;
 }
 
+bool ScreenExists(int number)
+{
+    const ScreenInfo* row = FindScreenInfo(number);
+    return row != nullptr && row->create != nullptr;
+}
+
 std::unique_ptr<CScreen> CreateScreen(int number, ScreenHost& host)
 {
     const ScreenInfo* row = FindScreenInfo(number);

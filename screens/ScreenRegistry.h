@@ -17,6 +17,9 @@ namespace quillon {
 // The area of a screen number; area 0 for a number without a row.
 [[nodiscard]] int WorkAreaOf(int number);
 
+// Whether the window can show the screen of a number (its class exists).
+[[nodiscard]] bool ScreenExists(int number);
+
 // The screen of a number as the window creates it; null for a number without a screen class.
 [[nodiscard]] std::unique_ptr<CScreen> CreateScreen(int number, ScreenHost& host);
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -372,6 +373,182 @@ void SensorFileGlyph(QPainter& painter, const Look& look, bool outwards)
     Transfer(painter, look, outwards);
 }
 
+// The tab glyphs: drawn on the 64-unit grid, then shrunk into the upper part of the tab so that
+// the tab's caption fits below them.
+constexpr qreal kTabGlyphScale = 0.62;
+constexpr qreal kTabGlyphTop = 1;
+
+using GridGlyph = std::function<void(QPainter&, const Look&)>;
+
+Painter OnTab(GridGlyph glyph)
+{
+    return [glyph = std::move(glyph)](QPainter& painter, const QRectF& box, const Look& look) {
+        painter.save();
+        const qreal unit = box.width() / 64.0;
+        painter.translate(box.width() * (1 - kTabGlyphScale) / 2, kTabGlyphTop * unit);
+        painter.scale(unit * kTabGlyphScale, unit * kTabGlyphScale);
+        glyph(painter, look);
+        painter.restore();
+    };
+}
+
+QPen Stroke(const Look& look, qreal width = 3)
+{
+    return QPen(look.glyph, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void GearGlyph(QPainter& painter, const Look& look)
+{
+    const QPointF centre(32, 32);
+    painter.setPen(Stroke(look, 3));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 8; ++i) {
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(45.0 * i);
+        painter.drawLine(QPointF(13, 0), QPointF(19, 0));
+        painter.restore();
+    }
+    painter.drawEllipse(centre, 13, 13);
+    painter.drawEllipse(centre, 5, 5);
+}
+
+void NamesGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(look.glyph);
+    painter.setFont(Font(26, QFont::Bold));
+    painter.drawText(QRectF(6, 10, 40, 34), Qt::AlignCenter, QStringLiteral("Ab"));
+    // A pen writing the name.
+    painter.setPen(Stroke(look, 3));
+    painter.drawLine(QPointF(44, 50), QPointF(56, 18));
+    painter.drawLine(QPointF(10, 50), QPointF(40, 50));
+}
+
+void GroupsGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(10, 12, 44, 40), 6, 6);
+    painter.setBrush(look.glyph);
+    for (const QPointF& at : {QPointF(17, 19), QPointF(34, 19), QPointF(17, 35), QPointF(34, 35)})
+        painter.drawRoundedRect(QRectF(at, QSizeF(12, 10)), 2, 2);
+}
+
+void ThresholdGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 2.5));
+    painter.setBrush(look.glyph);
+    const qreal heights[] = {14, 24, 34, 20};
+    for (int i = 0; i < 4; ++i)
+        painter.drawRect(QRectF(13 + 10 * i, 52 - heights[i], 5, heights[i]));
+    painter.setPen(QPen(look.glyph, 2.5, Qt::DashLine, Qt::RoundCap));
+    painter.drawLine(QPointF(8, 28), QPointF(56, 28));
+}
+
+void TableGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(9, 13, 46, 38), 3, 3);
+    painter.drawLine(QPointF(9, 23), QPointF(55, 23));
+    painter.drawLine(QPointF(9, 32.5), QPointF(55, 32.5));
+    painter.drawLine(QPointF(9, 42), QPointF(55, 42));
+    painter.drawLine(QPointF(25, 13), QPointF(25, 51));
+}
+
+void TestGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(32, 32), 19, 19);
+    QPainterPath tick;
+    tick.moveTo(23, 33);
+    tick.lineTo(30, 40);
+    tick.lineTo(42, 25);
+    painter.setPen(Stroke(look, 4));
+    painter.drawPath(tick);
+}
+
+void ClockGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(32, 32), 19, 19);
+    painter.drawLine(QPointF(32, 32), QPointF(32, 20));
+    painter.drawLine(QPointF(32, 32), QPointF(41, 37));
+}
+
+void SlidersGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 3));
+    const qreal knobs[] = {22, 40, 28};
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 19 + 13 * i;
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(QPointF(11, y), QPointF(53, y));
+        painter.setBrush(look.fill);
+        painter.drawEllipse(QPointF(knobs[i], y), 4.5, 4.5);
+    }
+}
+
+void BulbGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 3));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath bulb;
+    bulb.moveTo(26, 42);
+    bulb.cubicTo(26, 36, 17, 32, 17, 25);
+    bulb.cubicTo(17, 16, 24, 10, 32, 10);
+    bulb.cubicTo(40, 10, 47, 16, 47, 25);
+    bulb.cubicTo(47, 32, 38, 36, 38, 42);
+    bulb.closeSubpath();
+    painter.drawPath(bulb);
+    painter.drawLine(QPointF(27, 48), QPointF(37, 48));
+    painter.drawLine(QPointF(29, 54), QPointF(35, 54));
+}
+
+void TeachGlyph(QPainter& painter, const Look& look)
+{
+    ShutterGlyph(painter, QRectF(), look);
+    // Radio waves reaching the device.
+    painter.setPen(Stroke(look, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    for (const qreal radius : {6.0, 11.0}) {
+        const QRectF arc(52 - radius, 12 - radius, 2 * radius, 2 * radius);
+        painter.drawArc(arc, 180 * 16, 90 * 16);
+    }
+}
+
+// The six tabs of each work area, in tab order, by the stems the layout file names.
+void TabGlyphs(const QString& folder, const QSize& size)
+{
+    const GridGlyph open = [](QPainter& p, const Look& look) {
+        Document(p, QRectF(11, 11, 26, 40), look, true);
+        Transfer(p, look, true);
+    };
+    const GridGlyph save = [](QPainter& p, const Look& look) {
+        Document(p, QRectF(11, 11, 26, 40), look, true);
+        Transfer(p, look, false);
+    };
+    const GridGlyph readSensor = [](QPainter& p, const Look& look) {
+        SmallSensor(p, look, QPointF(1, 7), 0.72);
+        Transfer(p, look, true);
+    };
+    const GridGlyph writeSensor = [](QPainter& p, const Look& look) {
+        SmallSensor(p, look, QPointF(1, 7), 0.72);
+        Transfer(p, look, false);
+    };
+    const GridGlyph shutter = [](QPainter& p, const Look& look) { ShutterGlyph(p, QRectF(), look); };
+    const std::array<std::array<GridGlyph, 6>, 3> areas{{
+        {open, GearGlyph, NamesGlyph, DeviceListGlyph, GroupsGlyph, save},
+        {readSensor, NamesGlyph, ThresholdGlyph, TableGlyph, writeSensor, TestGlyph},
+        {DeviceListGlyph, ClockGlyph, SlidersGlyph, shutter, BulbGlyph, TeachGlyph},
+    }};
+    for (std::size_t area = 0; area < areas.size(); ++area)
+        for (std::size_t k = 0; k < areas[area].size(); ++k)
+            SaveStates(folder, QStringLiteral("Tab%1%2").arg(area).arg(k), size, false, OnTab(areas[area][k]));
+}
+
 void RadioGlyphs(const QString& folder)
 {
     const QSize size(20, 20);
@@ -452,6 +629,7 @@ int main(int argc, char** argv)
     SaveStates(folder, QStringLiteral("Next"), button, true,
                [](QPainter& p, const QRectF& box, const Look& look) { Chevron(p, box, look, true); });
     SaveStates(folder, QStringLiteral("Tab"), button, false, PageGlyph);
+    TabGlyphs(folder, button);
     SaveStates(folder, QStringLiteral("Area0"), button, false, [](QPainter& p, const QRectF&, const Look& look) {
         HandsetGlyph(p, QRectF(21, 11, 22, 42), look.glyph, 2.5);
     });

@@ -55,6 +55,10 @@ def layout(folder):
     objects.append(obj(10, bitmaps=states("Tab")))
     for k in range(3):
         objects.append(obj(11 + k, bitmaps=states("Area%d" % k)))
+    # The tabs of work area a: objects 14 + 6 a .. 19 + 6 a, each with its own glyph.
+    for area in range(3):
+        for k in range(6):
+            objects.append(obj(14 + 6 * area + k, bitmaps=states("Tab%d%d" % (area, k))))
     write(os.path.join(folder, "Screen999.dat"), ["Handzentrale Pellworth", "Hauptfenster"], objects)
 
 
@@ -68,6 +72,9 @@ GERMAN = {
                    "Sensor testen",
                    "Ger\u00e4t laden", "Automatik", "Sonderfunktionen", "Jalousie", "Dimmer", "Ein/Aus"],
     "areas": ["Handzentrale konfigurieren", "Umweltsensor konfigurieren", "Einzelne Ger\u00e4te steuern"],
+    "tabs": ["Laden", "Zentrale", "Namen", "Ger\u00e4te", "Gruppen", "Speichern",
+             "Laden", "Namen", "Grenzwerte", "\u00dcbersicht", "Speichern", "Test",
+             "Laden", "Automatik", "Spezial", "Jalousie", "Dimmer", "Anlernen"],
     "messages": [
         "Fehler...",
         "Info...",
@@ -104,7 +111,11 @@ GERMAN = {
         "Es l\u00e4uft gerade eine \u00dcbertragung.\\nWenn Sie das Programm jetzt beenden, wird sie abgebrochen: "
         "Die Zentrale oder der Sensor beh\u00e4lt dann nur einen Teil der Daten, bis die \u00dcbertragung "
         "wiederholt wird.\\nWollen Sie das Programm trotzdem beenden?",
+        "Die Konfiguration hat \u00c4nderungen, die weder in einer Datei gespeichert noch in die Zentrale "
+        "geschrieben sind.\\nWollen Sie das Programm trotzdem beenden?",
     ],
+    "configuration": ["Neue Konfiguration", "Datei %s", "Aus der Zentrale gelesen\\n%s",
+                      "Nicht gespeicherte \u00c4nderungen", "dd.MM.yyyy HH:mm"],
     "types": ["Alle Ger\u00e4te", "Rollladen", "Jalousie", "Dimmer", "Schaltaktor", "Umweltsensor"],
     "values": ["Aus", "Ein", "Auf", "Ab", "Stopp", "Automatik"],
 }
@@ -117,6 +128,9 @@ ENGLISH = {
                    "Load sensor", "Sensor names", "Thresholds", "Overview", "Save sensor", "Test sensor",
                    "Load device", "Automatic", "Special functions", "Blind", "Dimmer", "On/Off"],
     "areas": ["Configure the central unit", "Configure the environment sensor", "Control single devices"],
+    "tabs": ["Load", "Central", "Names", "Devices", "Groups", "Save",
+             "Load", "Names", "Limits", "Overview", "Save", "Test",
+             "Load", "Automatic", "Special", "Blinds", "Dimmer", "Teach-in"],
     "messages": [
         "Error...",
         "Info...",
@@ -152,14 +166,18 @@ ENGLISH = {
         "The action was carried out.",
         "A transfer is running.\\nQuitting now stops it: the central unit or the sensor then holds only part of "
         "the data until the transfer is repeated.\\nDo you really want to quit the program?",
+        "The configuration has changes that are neither saved to a file nor written into the central "
+        "unit.\\nDo you really want to quit the program?",
     ],
+    "configuration": ["New configuration", "File %s", "Read from the central unit\\n%s", "Changes not saved",
+                      "yyyy-MM-dd HH:mm"],
     "types": ["All devices", "Roller shutter", "Blind", "Dimmer", "Switching actuator", "Environment sensor"],
     "values": ["Off", "On", "Up", "Down", "Stop", "Automatic"],
 }
 
 
 def common(folder, texts):
-    assert len(texts["messages"]) == 33
+    assert len(texts["messages"]) == 34
     objects = [
         obj(1, texts=texts["languages"]),
         obj(2, texts=texts["navigation"]),
@@ -167,6 +185,8 @@ def common(folder, texts):
         obj(4, texts=texts["areas"]),
         obj(5, texts=texts["types"]),
         obj(6, texts=texts["values"]),
+        obj(7, texts=texts["tabs"]),
+        obj(8, texts=texts["configuration"]),
     ]
     write(os.path.join(folder, "Screen000.dat"), texts["headings"], objects)
 

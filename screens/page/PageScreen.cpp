@@ -193,9 +193,20 @@ void PageScreen::MarkCurrentTab()
 
 void PageScreen::EnableTabs(bool enable)
 {
+    const int area = row != nullptr ? row->workArea : 0;
     for (int i = 0; CMyButton* tab = dialog->TabButton(i); ++i) {
-        tab->setEnabled(enable);
+        tab->setEnabled(enable && ScreenExists(TabTarget(area, i)));
         tab->show();
+    }
+}
+
+void PageScreen::ShowArrows(bool enable)
+{
+    const std::pair<QWidget*, int> arrows[] = {{dialog->BackButton(), BackScreen()},
+                                               {dialog->NextButton(), NextScreen()}};
+    for (const auto& [arrow, target] : arrows) {
+        Show(arrow, target != kNoScreen);
+        Enable(arrow, enable && ScreenExists(target));
     }
 }
 

@@ -79,9 +79,13 @@ protected:
     [[nodiscard]] LinkContext& Context() const { return *context; }
     [[nodiscard]] CSpeicherManager& Memory() const { return *memory; }
 
-    // The frame around the page: its own tab pressed, all six shown, usable only when `enable`.
+    // The frame around the page: its own tab pressed, all six shown, usable only when `enable`
+    // and leading to a screen there is.
     void MarkCurrentTab();
     void EnableTabs(bool enable);
+    // Back and next shown where the page has them, usable only when `enable` and leading to a
+    // screen there is.
+    void ShowArrows(bool enable);
     static void Enable(QWidget* control, bool enable);
     static void Show(QWidget* control, bool show);
     // Where the back and next buttons lead (kNoScreen for nowhere).

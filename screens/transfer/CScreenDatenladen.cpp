@@ -5,6 +5,7 @@
 #include "CMyProgressCtrl.h"
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
+#include "ConfigurationRecord.h"
 #include "FileChoice.h"
 #include "HexCoverage.h"
 #include "MessageSink.h"
@@ -78,15 +79,13 @@ void CScreenDatenladen::UpdateControls()
     Enable(templateButton, idle);
     Enable(fileButton, idle);
     Enable(readButton, idle && Connected());
-    Enable(dialog->NextButton(), idle);
-    Enable(dialog->BackButton(), idle);
+    ShowArrows(idle);
     EnableTabs(idle);
 
     Show(templateButton, HasState(kSwitchBoss));
     for (QWidget* shown : std::initializer_list<QWidget*>{fileButton, readButton, statusLine, resultLine,
-                                                          progressBar, dialog->NextButton()})
+                                                          progressBar})
         Show(shown, true);
-    Show(dialog->BackButton(), false);
 }
 
 void CScreenDatenladen::OnButton(QWidget* focus)
@@ -105,7 +104,9 @@ void CScreenDatenladen::OnTemplateButton()
 {
     CSpeicherManager& manager = Memory();
     manager.DeleteReadImage();
-    static_cast<void>(manager.RebuildCurrentFromTemplate());
+    if (Succeeded(manager.RebuildCurrentFromTemplate()))
+        if (ConfigurationRecord* record = dialog->Configuration())
+            record->Took(ConfigurationOrigin::New, manager);
     PostStateChanged();
 }
 
@@ -133,6 +134,8 @@ void CScreenDatenladen::OnFileButton()
     BarProgress progress(progressBar);
     const bool loaded = !path.empty() && CoverageAccepted(path) && Succeeded(manager.LoadHex(path, &progress));
     if (loaded) {
+        if (ConfigurationRecord* record = dialog->Configuration())
+            record->Took(ConfigurationOrigin::File, manager, path);
         Box(kTextFileLoaded, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, MessageText(kTextFileLoadedLine));
     } else {

@@ -6,6 +6,7 @@
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
 #include "CentralExchanges.h"
+#include "ConfigurationRecord.h"
 #include "FileChoice.h"
 #include "LinkExchange.h"
 #include "LinkFlags.h"
@@ -123,14 +124,12 @@ void CScreenDatenspeichern::UpdateControls()
     Enable(fileButton, idle);
     Enable(writeButton, idle && Connected());
     Enable(sensorButton, idle);
-    Enable(dialog->BackButton(), idle);
-    Enable(dialog->NextButton(), false);
+    ShowArrows(idle);
     EnableTabs(idle);
 
     for (QWidget* shown : std::initializer_list<QWidget*>{fileButton, writeButton, statusLine, resultLine,
-                                                          progressBar, dialog->BackButton()})
+                                                          progressBar})
         Show(shown, true);
-    Show(dialog->NextButton(), false);
     Show(sensorButton, !SensorCodes(Memory()).empty());
 }
 
@@ -154,6 +153,8 @@ void CScreenDatenspeichern::OnFileButton()
                          Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {
+        if (ConfigurationRecord* record = dialog->Configuration())
+            record->Saved(Memory(), path);
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, Text(kResultObject, kResultSaved) + " (" + DisplayFileName(path) + ")");
     } else {

@@ -67,12 +67,10 @@ void CScreenGerLaden::UpdateControls()
     const bool idle = !Busy();
     const bool devicesRead = HasState(kStateLinkReady | kStateDevicesRead);
     Enable(readButton, idle && Connected());
-    Enable(dialog->NextButton(), idle && devicesRead);
+    ShowArrows(idle && devicesRead);
     EnableTabs(idle && devicesRead);
-    for (QWidget* shown : std::initializer_list<QWidget*>{readButton, statusLine, resultLine, thirdLine, progressBar,
-                                                          dialog->NextButton()})
+    for (QWidget* shown : std::initializer_list<QWidget*>{readButton, statusLine, resultLine, thirdLine, progressBar})
         Show(shown, true);
-    Show(dialog->BackButton(), false);
 }
 
 void CScreenGerLaden::OnButton(QWidget* focus)

@@ -124,17 +124,15 @@ void CScreenUWSLaden::UpdateControls()
     const bool sensorReady = idle && HasState(kStateLinkReady | kStateSensorSelected);
     Enable(leaveButton, idle);
     Enable(readButton, idle && Connected());
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog->NextButton(), reloadButton, fileButton,
-                                                            sensorReadButton})
+    for (QWidget* control : std::initializer_list<QWidget*>{reloadButton, fileButton, sensorReadButton})
         Enable(control, sensorReady);
+    ShowArrows(sensorReady);
     EnableTabs(sensorReady);
 
     Show(reloadButton, HasState(kSwitchBoss));
     for (QWidget* shown : std::initializer_list<QWidget*>{readButton, fileButton, sensorReadButton, leaveButton,
-                                                          statusLine, sensorLine, resultLine, progressBar,
-                                                          dialog->NextButton()})
+                                                          statusLine, sensorLine, resultLine, progressBar})
         Show(shown, true);
-    Show(dialog->BackButton(), false);
 }
 
 void CScreenUWSLaden::ChooseSensor(Chooser chooser)

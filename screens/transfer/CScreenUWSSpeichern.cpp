@@ -76,11 +76,10 @@ void CScreenUWSSpeichern::UpdateControls()
     const bool sensorReady = idle && HasState(kStateLinkReady | kStateSensorSelected);
     Enable(fileButton, sensorReady);
     Enable(writeButton, sensorReady);
-    Enable(dialog->NextButton(), idle);
-    Enable(dialog->BackButton(), idle);
+    ShowArrows(idle);
     EnableTabs(idle);
     for (QWidget* shown : std::initializer_list<QWidget*>{fileButton, writeButton, statusLine, sensorLine, resultLine,
-                                                          progressBar, dialog->NextButton(), dialog->BackButton()})
+                                                          progressBar})
         Show(shown, true);
 }
 

@@ -4,6 +4,7 @@
 #include "CMyProgressCtrl.h"
 #include "CMyStatic.h"
 #include "Colours.h"
+#include "ConfigurationRecord.h"
 #include "ControlPools.h"
 #include "DisplayText.h"
 #include "LinkExchange.h"
@@ -106,6 +107,8 @@ void TransferScreen::OnJobEnd(uint32_t message)
     const bool failed = message == MSG_JOB_FAILED;
     // A failed job ends its chain; a finished one leaves what is chained after it.
     link.jobMask = failed ? 0 : link.jobMask & ~kind;
+    if (!failed)
+        NoteConfigurationKept(kind);
     if (!failed && link.jobMask != 0)
         ++chainDone;
     if ((startedJobs & kind) != 0) {
@@ -123,6 +126,17 @@ void TransferScreen::OnJobEnd(uint32_t message)
             progressBar->setValue(failed ? 0 : progressBar->maximum());
     }
     PostStateChanged();
+}
+
+void TransferScreen::NoteConfigurationKept(uint32_t kind)
+{
+    ConfigurationRecord* record = dialog->Configuration();
+    if (record == nullptr)
+        return;
+    if (kind == JOB_READ)
+        record->Took(ConfigurationOrigin::Central, Memory());
+    else if (kind == JOB_WRITE)
+        record->Written(Memory());
 }
 
 void TransferScreen::TellJobEnd(uint32_t message, uint32_t kind) const

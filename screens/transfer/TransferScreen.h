@@ -69,6 +69,9 @@ private:
     void OnJobEnd(uint32_t message);
     // The end of a job another screen started, told by the job's kind.
     void TellJobEnd(uint32_t message, uint32_t kind) const;
+    // A finished read gives the window a configuration from the central; a finished write keeps
+    // what the window holds in the central.
+    void NoteConfigurationKept(uint32_t kind);
 
     uint32_t startedJobs = 0; // the kinds this screen has started
     int chainLength = 1;      // jobs in the chain the bar shows
