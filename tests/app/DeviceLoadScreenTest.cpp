@@ -24,18 +24,9 @@ class DeviceLoadScreenTest : public ::testing::Test, public test::TransferFixtur
 protected:
     [[nodiscard]] bool DevicesRead() const { return (dialog->StateFlags() & kStateDevicesRead) != 0; }
 
-    // The way on to the device screens: the next button and the tabs.
-    [[nodiscard]] std::vector<QWidget*> WayOn() const
-    {
-        std::vector<QWidget*> controls{dialog->NextButton()};
-        for (int k = 0; k < kTabCount; ++k)
-            controls.push_back(dialog->TabButton(k));
-        return controls;
-    }
-
     void ExpectWayOn(bool enabled) const
     {
-        for (QWidget* control : WayOn())
+        for (QWidget* control : WaysOn())
             EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
     }
 

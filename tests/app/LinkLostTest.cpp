@@ -48,9 +48,8 @@ TEST_F(LinkLostTest, ReadEndsWithTheJobBoxAndTheCentralIsFoundAgain)
     EXPECT_FALSE(Button(kReadButton)->isEnabled());
     EXPECT_TRUE(Button(kFileButton)->isEnabled());
     EXPECT_TRUE(Button(kTemplateButton)->isEnabled());
-    EXPECT_TRUE(dialog->NextButton()->isEnabled());
-    for (int k = 0; k < kTabCount; ++k)
-        EXPECT_TRUE(dialog->TabButton(k)->isEnabled()) << k;
+    for (QWidget* way : WaysOn())
+        EXPECT_TRUE(way->isEnabled()) << way->objectName().toStdString();
     EXPECT_EQ(LineText(kStatusLine), Entry(kTextLinkLost));
 
     central->ComeBack();
@@ -121,7 +120,8 @@ TEST_F(LinkLostTest, DeviceAreaClosesWithTheLinkAndOpensOnlyAfterANewRead)
     Click(Button(kDeviceReadButton));
     ASSERT_TRUE(WaitIdle());
     ASSERT_TRUE((dialog->StateFlags() & kStateDevicesRead) != 0);
-    ASSERT_TRUE(dialog->NextButton()->isEnabled());
+    for (QWidget* way : WaysOn())
+        ASSERT_TRUE(way->isEnabled()) << way->objectName().toStdString();
 
     boxes.Clear();
     central->HangUpAfterFrames(kFramesUntilFirstBlock);
@@ -150,7 +150,8 @@ TEST_F(LinkLostTest, DeviceAreaClosesWithTheLinkAndOpensOnlyAfterANewRead)
     Click(Button(kDeviceReadButton));
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE((dialog->StateFlags() & kStateDevicesRead) != 0);
-    EXPECT_TRUE(dialog->NextButton()->isEnabled());
+    for (QWidget* way : WaysOn())
+        EXPECT_TRUE(way->isEnabled()) << way->objectName().toStdString();
 }
 
 } // namespace

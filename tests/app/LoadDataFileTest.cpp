@@ -260,10 +260,9 @@ TEST_F(LoadDataFileTest, ReadButtonWaitsForTheCentral)
 
 std::vector<QWidget*> Everything(test::TransferFixture& f)
 {
-    std::vector<QWidget*> controls{f.Button(kTemplateButton), f.Button(kFileButton), f.Button(kReadButton),
-                                   f.dialog->NextButton()};
-    for (int k = 0; k < kTabCount; ++k)
-        controls.push_back(f.dialog->TabButton(k));
+    std::vector<QWidget*> controls{f.Button(kTemplateButton), f.Button(kFileButton), f.Button(kReadButton)};
+    for (QWidget* way : f.WaysOn())
+        controls.push_back(way);
     return controls;
 }
 

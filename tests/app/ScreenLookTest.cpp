@@ -84,6 +84,7 @@ TEST_F(ScreenLookTest, TabShowsTheFocusAndSpacePressesTheButton)
     }
     ASSERT_EQ(focused, file) << "Tab never reached the file button";
     EXPECT_NE(file->grab().toImage(), before) << "the focus is not visible";
+    static_cast<void>(Shoot("screen08-focus"));
     QTest::keyClick(focused, Qt::Key_Space);
     ProcessEvents();
     EXPECT_EQ(choices->filters, std::vector<std::string>{"Hex-File (*.hex)"}) << "Space did not press it";
@@ -99,6 +100,7 @@ TEST_F(ScreenLookTest, TheLoadScreensInstructionNamesTheButtonsThereAre)
         EXPECT_EQ(Button(0)->isVisible(), boss);
         EXPECT_EQ(LineText(1), ScreenText(4, boss ? 0 : 1)) << (boss ? "-BOSS" : "without switches");
         EXPECT_NE(ScreenText(4, 0), ScreenText(4, 1));
+        static_cast<void>(Shoot(boss ? "screen01-instruction-boss" : "screen01-instruction"));
     }
 }
 

@@ -159,7 +159,8 @@ TEST_P(SensorChoiceTest, ReadingTheCentralSelectsTheSensorTheUserMeans)
     EXPECT_EQ((dialog->StateFlags() & kStateSensorSelected) != 0, c.selected);
     EXPECT_EQ(Button(kSensorReadButton)->isEnabled(), c.selected);
     EXPECT_EQ(Button(kFileButton)->isEnabled(), c.selected);
-    EXPECT_EQ(dialog->NextButton()->isEnabled(), c.selected) << "the other sensor screens need a sensor";
+    for (QWidget* way : WaysOn())
+        EXPECT_EQ(way->isEnabled(), c.selected) << "the other sensor screens need a sensor";
     EXPECT_TRUE(Button(kReadButton)->isEnabled());
     if (c.selected) {
         EXPECT_EQ(context.sensorCode, c.code);

@@ -15,6 +15,7 @@
 #include "TextEncoding.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,33 @@ void TransferFixture::Open(const std::string& commandLine, bool connect)
 bool TransferFixture::WaitConnected()
 {
     return WaitFor([this] { return (dialog->StateFlags() & kStateLinkReady) != 0; });
+}
+
+std::vector<QWidget*> TransferFixture::WaysOn() const
+{
+    std::vector<QWidget*> ways;
+    const ScreenInfo* row = FindScreenInfo(dialog->ActiveScreen()->ScreenNumber());
+    if (row == nullptr)
+        return ways;
+    if (ScreenExists(row->back))
+        ways.push_back(dialog->BackButton());
+    if (ScreenExists(row->next))
+        ways.push_back(dialog->NextButton());
+    for (int k = 0; k < kTabCount; ++k)
+        if (ScreenExists(TabTarget(row->workArea, k)))
+            ways.push_back(dialog->TabButton(k));
+    return ways;
+}
+
+QImage TransferFixture::Shoot(const char* name)
+{
+    ProcessEvents();
+    const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QImage page = dialog->grab().toImage();
+    EXPECT_EQ(page.size(), QSize(800, 600));
+    EXPECT_TRUE(page.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    return page;
 }
 
 bool TransferFixture::GoTo(int screen)

@@ -5,6 +5,8 @@
 #include "SimCentral.h"
 #include "UserChoices.h"
 
+#include <QImage>
+
 #include <deque>
 #include <memory>
 #include <optional>
@@ -89,6 +91,11 @@ public:
     [[nodiscard]] static std::string Entry(int entry);
     // A text line of the active screen's description as UTF-8.
     [[nodiscard]] std::string ScreenText(int object, int line) const;
+    // The back and next arrows and the tabs of the active screen that lead to a screen there is.
+    [[nodiscard]] std::vector<QWidget*> WaysOn() const;
+    // The whole window as the user sees it, also saved for review as screenshots/`name`.png in the
+    // test output folder.
+    QImage Shoot(const char* name);
     // Frames the central received, with their command numbers.
     [[nodiscard]] std::vector<uint8_t> ReceivedCommands() const;
 
