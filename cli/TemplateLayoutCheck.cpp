@@ -57,10 +57,7 @@ std::string Place(int location)
 
 } // namespace
 
-TemplateLayoutCheck::TemplateLayoutCheck()
-{
-    owner_.fill(-1);
-}
+TemplateLayoutCheck::TemplateLayoutCheck() : owner_(0x10000, -1) {}
 
 void TemplateLayoutCheck::Stored(const TemplateWrite& write)
 {

@@ -2,7 +2,6 @@
 
 #include "TemplateWrites.h"
 
-#include <array>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -39,7 +38,7 @@ private:
 
     std::vector<TemplateWrite> writes_;
     // The write that stored each byte of the image last; -1 for none.
-    std::array<int, 0x10000> owner_{};
+    std::vector<int> owner_;
     // Each earlier element is reported once for each kind of element stored over it.
     std::set<std::pair<int, uint32_t>> reported_;
     int found_ = 0;
