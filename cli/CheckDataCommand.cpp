@@ -7,6 +7,7 @@
 #include "MessageSink.h"
 #include "Paths.h"
 #include "ScreenFilesCheck.h"
+#include "TemplateLayoutCheck.h"
 #include "TextEncoding.h"
 
 #include <cstdio>
@@ -84,7 +85,15 @@ int CheckData(const Arguments& arguments)
     ScopedDataFaultListener scopedListener(printer);
     const std::string programFolder = NormalizePath(ProgramFolderFor(arguments));
     CSpeicherManager manager;
-    const int status = manager.LoadAtStartup(programFolder);
+    TemplateLayoutCheck layout;
+    int status = 0;
+    {
+        ScopedTemplateWriteListener scopedLayout(layout);
+        status = manager.LoadAtStartup(programFolder);
+    }
+    // A load that stopped half-way leaves the city list short for a reason already told.
+    if (status >= 0)
+        layout.CheckCityList(manager);
     (void)CheckScreenFiles(programFolder); // its faults are counted as they are noted
     return (status < 0 || printer.count() > 0) ? 1 : 0;
 }

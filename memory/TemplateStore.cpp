@@ -3,10 +3,13 @@
 
 #include "ElementStore.h"
 #include "Status.h"
+#include "TemplateWrites.h"
 #include "TextHelpers.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace quillon {
 namespace {
@@ -30,6 +33,25 @@ bool IsCityIndexText(const std::string& digits)
         && std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigitValue(c) >= 0; });
 }
 
+template <typename... Values>
+std::string Format(const char* format, Values... values)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// Stores the element; a listening data check also hears what was stored where, named by `describe`.
+template <typename Describe>
+int StoreElement(CSpeicher& image, uint32_t infoId, uint64_t element, uint32_t address, std::vector<uint8_t> bytes,
+                 Describe describe)
+{
+    const int status = WriteElement(image, address, bytes);
+    if (Succeeded(status) && TemplateWritesObserved())
+        NoteTemplateWrite({infoId, element, address, std::move(bytes), describe(), std::nullopt});
+    return status;
+}
+
 } // namespace
 
 int CSpeicherManager::GetData(uint32_t infoId, uint32_t index, std::string_view hexText)
@@ -42,7 +64,8 @@ int CSpeicherManager::GetData(uint32_t infoId, uint32_t index, std::string_view 
         LocateElement({kName, element, index, IndexRule::BelowCount});
     if (!address)
         return kFailed;
-    return WriteElement(*template_, *address, ElementFromHex(hexText, element->size));
+    return StoreElement(*template_, infoId, index, *address, ElementFromHex(hexText, element->size),
+                        [&] { return Format("InfoId %02X, Element %02X", infoId, index); });
 }
 
 int CSpeicherManager::GetStadt(uint32_t cityNumber, std::string_view name)
@@ -51,11 +74,12 @@ int CSpeicherManager::GetStadt(uint32_t cityNumber, std::string_view name)
     if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
         return kFailed;
     const DesignElement* element = GetInfoData(kCityNameId);
-    const auto address =
-        LocateElement({kName, element, cityNumber & kCityNumberMask});
+    const uint32_t number = cityNumber & kCityNumberMask;
+    const auto address = LocateElement({kName, element, number});
     if (!address)
         return kFailed;
-    return WriteElement(*template_, *address, ElementFromText(name, element->size));
+    return StoreElement(*template_, kCityNameId, number, *address, ElementFromText(name, element->size),
+                        [&] { return Format("Stadt %04X", number); });
 }
 
 int CSpeicherManager::GetStadtIndex(uint32_t language, uint32_t index, std::string_view hexText)
@@ -74,10 +98,13 @@ int CSpeicherManager::GetStadtIndex(uint32_t language, uint32_t index, std::stri
         return kFailed;
     }
     const DesignElement* element = GetInfoData(kCityIndexId);
-    const auto address = LocateElement({kName, element, uint64_t{language} * kCityIndexPerLanguage + index});
+    const uint64_t entry = uint64_t{language} * kCityIndexPerLanguage + index;
+    const auto address = LocateElement({kName, element, entry});
     if (!address)
         return kFailed;
-    return WriteElement(*template_, *address, ElementFromHex(digits, element->size));
+    return StoreElement(*template_, kCityIndexId, entry, *address, ElementFromHex(digits, element->size), [&] {
+        return Format("Stadtindex der Sprache %u, Standortnummer %u", language, index);
+    });
 }
 
 int CSpeicherManager::GetSprache(uint32_t language, std::string_view name)
@@ -90,7 +117,8 @@ int CSpeicherManager::GetSprache(uint32_t language, std::string_view name)
         LocateElement({kName, element, language, IndexRule::InRange, language});
     if (!address)
         return kFailed;
-    return WriteElement(*template_, *address, ElementFromText(name, element->size));
+    return StoreElement(*template_, kLanguageNameId, language, *address, ElementFromText(name, element->size),
+                        [&] { return Format("Name der Sprache %u", language); });
 }
 
 int CSpeicherManager::GetPLZSprache(uint32_t language, std::string_view label)
@@ -103,7 +131,8 @@ int CSpeicherManager::GetPLZSprache(uint32_t language, std::string_view label)
         LocateElement({kName, element, language, IndexRule::InRange, language});
     if (!address)
         return kFailed;
-    return WriteElement(*template_, *address, ElementFromText(label, element->size));
+    return StoreElement(*template_, kPostcodeLabelId, language, *address, ElementFromText(label, element->size),
+                        [&] { return Format("PLZ-Bezeichnung der Sprache %u", language); });
 }
 
 int CSpeicherManager::GetText(uint32_t language, uint32_t infoId, uint32_t index, std::string_view text)
@@ -117,7 +146,10 @@ int CSpeicherManager::GetText(uint32_t language, uint32_t infoId, uint32_t index
     const auto address = LocateElement({kName, element, index, IndexRule::InRange, language, languageOffset});
     if (!address)
         return kFailed;
-    return WriteElement(*template_, *address, ElementFromText(text, element->size));
+    const uint64_t entry = uint64_t{language} * kTextsPerLanguage + index;
+    return StoreElement(*template_, infoId, entry, *address, ElementFromText(text, element->size), [&] {
+        return Format("InfoId %02X, Element %02X der Sprache %u", infoId, index, language);
+    });
 }
 
 int CSpeicherManager::GetInfo(uint32_t posId, uint8_t& byte, InfoDirection direction)
@@ -134,7 +166,8 @@ int CSpeicherManager::GetInfo(uint32_t posId, uint8_t& byte, InfoDirection direc
         return kFailed;
     if (direction == InfoDirection::Read)
         return template_->Read(&byte, *address, 1);
-    return template_->Write(&byte, *address, 1);
+    return StoreElement(*template_, kInfoBytesId, posId, *address, {byte},
+                        [&] { return Format("Infobyte POS_ID %u", posId); });
 }
 
 } // namespace quillon

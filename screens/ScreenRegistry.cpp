@@ -2,7 +2,10 @@
 
 #include "CScreenDatenladen.h"
 #include "CScreenDatenspeichern.h"
+#include "CScreenEinZentrale.h"
 #include "CScreenGerLaden.h"
+#include "CScreenNameAndern.h"
+#include "CScreenNameSet.h"
 #include "CScreenUWSLaden.h"
 #include "CScreenUWSSpeichern.h"
 
@@ -29,9 +32,9 @@ constexpr int kLinkLost = 9;
 constexpr std::array<ScreenInfo, kLastScreen> kScreens{{
     // number, class, factory, area, tab, tab target, back, next, link lost, description, objects, widths, lists
     {1, "CScreenDatenladen", Make<CScreenDatenladen>, 0, 0, true, kNone, 2, kNone, "Screen001.dat", 20, "Screen 001.sav", 0},
-    {2, "CScreenEinZentrale", nullptr, 0, 1, true, 1, 3, kNone, "Screen002.dat", 30, "Screen 002.sav", 0},
-    {3, "CScreenNameAndern", nullptr, 0, 2, true, 2, 4, kNone, "Screen003.dat", 20, "Screen 003.sav", 1},
-    {4, "CScreenNameSet", nullptr, 0, 2, false, 3, 5, kNone, "Screen004.dat", 20, "Screen 004.sav", 1},
+    {2, "CScreenEinZentrale", Make<CScreenEinZentrale>, 0, 1, true, 1, 3, kNone, "Screen002.dat", 30, "Screen 002.sav", 0},
+    {3, "CScreenNameAndern", Make<CScreenNameAndern>, 0, 2, true, 2, 4, kNone, "Screen003.dat", 20, "Screen 003.sav", 1},
+    {4, "CScreenNameSet", Make<CScreenNameSet>, 0, 2, false, 3, 5, kNone, "Screen004.dat", 20, "Screen 004.sav", 1},
     {5, "CScreenEinGer2", nullptr, 0, 3, true, 4, 6, kNone, "Screen005.dat", 20, "Screen 005.sav", 2},
     {6, "CScreenEinGru1", nullptr, 0, 4, true, 5, 7, kNone, "Screen006.dat", 25, "Screen 006.sav", 3},
     {7, "CScreenEinGru2", nullptr, 0, 4, false, 6, 8, kNone, "Screen007.dat", 30, "Screen 007.sav", 1},

@@ -15,6 +15,7 @@ void ImageEditScreen::UpdateContents()
 {
     if (modified || ImagesBusy())
         return;
+    const OwnChange showing(*this);
     ShowImage();
 }
 

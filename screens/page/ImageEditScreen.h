@@ -33,8 +33,23 @@ protected:
     // Whether a job that reads or writes the images runs.
     [[nodiscard]] bool ImagesBusy() const;
 
+    // While one lives the page sets its own controls (showing the image, refilling a list): the
+    // changes those controls report are not the user's, and the page ignores them.
+    class OwnChange {
+    public:
+        explicit OwnChange(ImageEditScreen& page) : page_(page) { ++page_.ownChanges; }
+        ~OwnChange() { --page_.ownChanges; }
+        OwnChange(const OwnChange&) = delete;
+        OwnChange& operator=(const OwnChange&) = delete;
+
+    private:
+        ImageEditScreen& page_;
+    };
+    [[nodiscard]] bool InOwnChange() const { return ownChanges > 0; }
+
 private:
     bool modified = false;
+    int ownChanges = 0;
 };
 
 } // namespace quillon

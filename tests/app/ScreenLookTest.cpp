@@ -35,6 +35,9 @@ TEST_F(ScreenLookTest, ATabToAScreenNotThereLeavesTheShownScreensTabPressed)
     Open();
     ASSERT_TRUE(GoTo(1));
     for (int k = 1; k <= 4; ++k) {
+        // Tabs to screens the program builds lead there; the others leave screen 1 shown.
+        if (FindScreenInfo(TabTarget(0, k))->create != nullptr)
+            continue;
         Click(dialog->TabButton(k));
         EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 1) << "tab " << k;
         EXPECT_EQ(PressedTab(), 0) << "tab " << k;

@@ -146,10 +146,10 @@ std::vector<FolderFault> FolderFaults()
          "UWS Design - Keine gültige Hexzahl:", "Design/EE730_01.txt", "03 G"},
         {"NotHexInDefault", [](const DataCopy& d) { d.ReplaceText("Default/Default710.txt", "01 00 3C", "01 00 3Z"); },
          "Default - Keine gültige Hexzahl:\n\"01 00 3Z", "Default/Default710.txt", "01 00 3Z"},
-        {"NotHexInCity", [](const DataCopy& d) { d.ReplaceText("Staedte/Staedte.txt", "0008 Aachen", "00G8 Aachen"); },
-         "Stadt - Keine gültige Hexzahl:\n\"00G8 Aachen\"", "Staedte/Staedte.txt", "00G8"},
-        {"NotHexInLanguage", [](const DataCopy& d) { d.ReplaceLine("Sprachen/English.txt", "64 0800", "6X 0800"); },
-         "Sprache - Keine gültige Hexzahl:\n\"6X 0800\"", "Sprachen/English.txt", "6X 0800"},
+        {"NotHexInCity", [](const DataCopy& d) { d.ReplaceText("Staedte/Staedte.txt", "0043 Sankt", "00G3 Sankt"); },
+         "Stadt - Keine gültige Hexzahl:\n\"00G3 Sankt Veitsbrunn\"", "Staedte/Staedte.txt", "00G3"},
+        {"NotHexInLanguage", [](const DataCopy& d) { d.ReplaceLine("Sprachen/English.txt", "64 4300", "6X 4300"); },
+         "Sprache - Keine gültige Hexzahl:\n\"6X 4300\"", "Sprachen/English.txt", "6X 4300"},
         {"NotHexInFastRead",
          [](const DataCopy& d) { d.ReplaceLine("Fastread/Fastread710.txt", "0000000500000007", "000000050000000Z"); },
          "Fastread - Datensatz fehlerhaft.\nKeine gültige Hexzahl.\nDaten werden ignoriert.",
@@ -177,6 +177,29 @@ std::vector<FolderFault> FolderFaults()
         {"BracketInLanguageText", [](const DataCopy& d) { d.ReplaceLine("Sprachen/English.txt", "01 Automatic", "01 Automatic [A]"); },
          "Sprache - Klammer in Datenzeile beendet den Abschnitt:\n\"01 Automatic [A]\"", "Sprachen/English.txt",
          "[A]"},
+        // City 7 lies where the English city index of the location numbers 240..255 lies.
+        {"CityOverCityIndex",
+         [](const DataCopy& d) { d.ReplaceText("Staedte/Staedte.txt", "0043 Sankt", "0007 Sankt"); },
+         "Speicher - Daten überlappen:\nStadtindex der Sprache 1, Standortnummer 240 (0x4120..0x4121) liegt über\n"
+         "Stadt 0007 (0x4120..0x413F, Staedte.txt:7)",
+         "Sprachen/English.txt", "F0 CF00"},
+        {"CityMissingFromTheList",
+         [](const DataCopy& d) { d.ReplaceText("Staedte/Staedte.txt", "00DE Duncairn", "// gestrichen"); },
+         "Städteliste - Sprache 0 (Deutsch): Standortnummer 255 (Land 21, Ort 13) nennt die Stadt 00DE, "
+         "die die Städteliste nicht enthält",
+         "Sprachen/Deutsch.txt", "FF DE00"},
+        {"LocationsWithoutACity",
+         [](const DataCopy& d) {
+             d.ReplaceText("Sprachen/English.txt", "FE DD00", "// FE");
+             d.ReplaceText("Sprachen/English.txt", "FF DE00", "// FF");
+         },
+         "Städteliste - Sprache 1 (English): Standortnummern 254..255 (Land 21, Ort 12 bis Land 21, Ort 13) "
+         "haben keine Stadt",
+         "Sprachen/English.txt"},
+        {"TwoLocationsOneCity", [](const DataCopy& d) { d.ReplaceLine("Sprachen/Deutsch.txt", "FF DE00", "FF DD00"); },
+         "Städteliste - Sprache 0 (Deutsch): Standortnummer 255 (Land 21, Ort 13) nennt dieselbe Stadt 00DD wie "
+         "Standortnummer 254 (Land 21, Ort 12)",
+         "Sprachen/Deutsch.txt", "FF DD00"},
         {"BracketInScreenText", [](const DataCopy& d) { d.ReplaceText("Screen/English/Screen000.dat", "\nEnglish\r", "\nEnglish [UK]\r"); },
          "Screen - Klammer in Datenzeile beendet den Abschnitt:\n\"English [UK]\"", "Screen/English/Screen000.dat",
          "[UK]"},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace quillon {
@@ -44,8 +45,9 @@ TEST_F(ShippedDataTest, NewConfigurationHasTwoLanguagesAndTheirCities)
     EXPECT_EQ(manager_.GetLanguageName(0), "Deutsch");
     EXPECT_EQ(manager_.GetLanguageName(1), "English");
     const CSpeicher& image = *manager_.currentImage();
-    EXPECT_EQ(image.GetNumberedText(0, 100), "Aachen");
-    EXPECT_EQ(image.GetNumberedText(1, 146), Cp1252("Würzburg"));
+    EXPECT_EQ(image.GetNumberedText(0, 100), "Sankt Veitsbrunn");
+    EXPECT_EQ(image.GetNumberedText(1, 112), Cp1252("Brüggwil"));
+    EXPECT_EQ(image.GetNumberedText(1, 255), "Duncairn");
     EXPECT_EQ(image.GetNumberedText(1, 42), "Postcode area 42");
     EXPECT_EQ(image.GetNumberedText(0, 5), "PLZ-Bereich 05");
     EXPECT_EQ(image.GetText(0, 0), "GERAET ");
@@ -53,10 +55,12 @@ TEST_F(ShippedDataTest, NewConfigurationHasTwoLanguagesAndTheirCities)
     const uint8_t* firstText = manager_.currentImage()->GetPointer(0x8500 + 188 * 32, 10);
     ASSERT_NE(firstText, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(firstText)), "Main menu");
-    // Every location number names a city in both languages, and the same one.
+    // Every location number names a city in both languages, and the same one; no two numbers the same city.
+    std::set<std::string> cities;
     for (int number = 100; number < 256; ++number) {
         EXPECT_FALSE(image.GetNumberedText(0, number).empty()) << number;
         EXPECT_EQ(image.GetNumberedText(0, number), image.GetNumberedText(1, number)) << number;
+        EXPECT_TRUE(cities.insert(image.GetNumberedText(0, number)).second) << number;
     }
 }
 
