@@ -32,6 +32,18 @@ std::vector<DeviceSlot> DevicesInUse(const CSpeicherManager& manager)
     return slots;
 }
 
+std::string DeviceName(const CSpeicherManager& manager, const DeviceSlot& slot)
+{
+    std::string name = manager.GetName(slot.word.NameNumber(), false);
+    if (slot.word.NameNumber() != 0)
+        return name;
+    char number[16];
+    std::snprintf(number, sizeof number, "%2.2d", slot.index + 1);
+    if (!name.empty() && name.back() != ' ')
+        name += ' ';
+    return name + number;
+}
+
 std::string AddressText(const RadioAddress& address)
 {
     char text[9];

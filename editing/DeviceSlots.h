@@ -66,6 +66,10 @@ struct DeviceSlot {
 // The slots in use whose device record can be read, in slot order.
 [[nodiscard]] std::vector<DeviceSlot> DevicesInUse(const CSpeicherManager& manager);
 
+// The name of the slot's device as lists show it: its name text, and for the general name 0 also
+// the slot number from 1 ("GERAET 07"), after a blank unless the name ends with one.
+[[nodiscard]] std::string DeviceName(const CSpeicherManager& manager, const DeviceSlot& slot);
+
 // The 32-bit code that names a device: its address bytes, then the channel (0 for none), most
 // significant first.
 [[nodiscard]] constexpr uint32_t DeviceCode(const RadioAddress& address, uint8_t channel = 0)

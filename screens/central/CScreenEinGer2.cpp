@@ -3,8 +3,8 @@
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
+#include "DeviceListObjects.h"
 #include "DisplayText.h"
-#include "MessageTexts.h"
 #include "ScreenHost.h"
 #include "ScreenMessages.h"
 #include "StateBits.h"
@@ -15,29 +15,11 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
-#include <cstdio>
-
 namespace quillon {
 
-namespace {
+using namespace device_list;
 
-// Objects of the description.
-constexpr int kDeviceHeaders = 1;
-constexpr int kDayHeaders = 2;
-constexpr int kBlockFrameCaption = 3;
-constexpr int kDayFrameCaption = 4;
-constexpr int kFirstNotice = 5; // and 6
-constexpr int kBlockRadios = 7;
-constexpr int kActions = 9;
-constexpr int kBlockLabel = 10;
-constexpr int kPickerTooltip = 11;
-constexpr int kModeRadios = 13;
-constexpr int kDayButtons = 14;
-constexpr int kDayRowTexts = 15;
-constexpr int kPlaceholderLine = 10;
-constexpr int kOptionBoxText = 16;
-constexpr int kDelete = 17; // the button's bitmaps and tooltip, and the question
-constexpr int kOptions = 18;
+namespace {
 
 constexpr int kActionCount = 13;
 constexpr int kOptionCount = 16;
@@ -50,26 +32,11 @@ enum DeviceColumn : int { kSlotColumn, kNameColumn, kTypeColumn, kAddressColumn 
 constexpr int kTimeColumn[2] = {1, 3};   // block B, block A
 constexpr int kActionColumn[2] = {2, 4};
 
-constexpr std::array<TimeBlockKind, 2> kBlocks{TimeBlockKind::B, TimeBlockKind::A};
-
 [[nodiscard]] int BlockIndex(TimeBlockKind kind) { return kind == TimeBlockKind::B ? 0 : 1; }
 
 [[nodiscard]] bool Blank(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
-}
-
-// The name the device list shows: its name text, and for the general name 0 the slot number too.
-[[nodiscard]] std::string DeviceName(const CSpeicherManager& memory, const DeviceSlot& slot)
-{
-    std::string name = memory.GetName(slot.word.NameNumber(), false);
-    if (slot.word.NameNumber() != 0)
-        return name;
-    char number[16];
-    std::snprintf(number, sizeof number, "%2.2d", slot.index + 1);
-    if (!name.empty() && name.back() != ' ')
-        name += ' ';
-    return name + number;
 }
 
 // Sets the combo to the entry holding `value`; none when no entry does.
@@ -350,61 +317,6 @@ void CScreenEinGer2::UpdateControls()
     EnableTabs(free);
 }
 
-void CScreenEinGer2::OnButton(QWidget* focus)
-{
-    if (focus == dialog->BackButton())
-        GoToScreen(BackScreen());
-    else if (focus == dialog->NextButton())
-        GoToScreen(NextScreen());
-    else if (focus == deleteButton)
-        AskToDelete();
-}
-
-void CScreenEinGer2::OnButtonA(QWidget* focus)
-{
-    if (focus == optionBox) {
-        const bool on = optionBox->IsChecked();
-        Edit([on](DeviceWord& word, WeekProgram&) { word.SetOption(on); });
-        return;
-    }
-    RowSet rows = kNoRows;
-    bool isDay = false;
-    for (int r = 0; r < kDayRows; ++r) {
-        const CMyButton* day = dayButtons[static_cast<std::size_t>(r)];
-        isDay = isDay || focus == day;
-        if (day->IsChecked())
-            rows |= RowBit(r);
-    }
-    if (isDay)
-        Edit([rows](DeviceWord&, WeekProgram& week) { week.SetDayRows(rows); });
-}
-
-void CScreenEinGer2::OnButtonC(QWidget* focus)
-{
-    for (std::size_t k = 0; k < blockRadios.size(); ++k)
-        if (focus == blockRadios[k])
-            ChooseBlock(kBlocks[k]);
-    for (std::size_t k = 0; k < modeRadios.size(); ++k)
-        if (focus == modeRadios[k])
-            ChooseMode(static_cast<int>(k) + 1);
-}
-
-void CScreenEinGer2::OnComboSelChange(QWidget* focus)
-{
-    if (focus == actionCombo && actionCombo->currentIndex() >= 0) {
-        const auto action = static_cast<uint8_t>(actionCombo->currentData().toInt());
-        Edit([this, action](DeviceWord& word, WeekProgram&) { word.SetAction(block, action); });
-    } else if (focus == optionCombo && optionCombo->currentIndex() >= 0) {
-        EditTime(static_cast<uint8_t>(optionCombo->currentData().toInt()));
-    }
-}
-
-void CScreenEinGer2::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* focus)
-{
-    if (focus == timePicker)
-        EditTime(std::nullopt);
-}
-
 void CScreenEinGer2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
 {
     if (list == deviceList)
@@ -418,81 +330,6 @@ void CScreenEinGer2::OnListItemChanged(const ControlNotice& notice, intptr_t* re
 {
     // A row chosen with the keyboard counts as much as one clicked.
     OnListClick(notice, result, list);
-}
-
-void CScreenEinGer2::Edit(const std::function<void(DeviceWord& word, WeekProgram& week)>& change)
-{
-    if (!MayEditImages()) {
-        ShowEditing();
-        return;
-    }
-    std::optional<Selection> selection = Selected();
-    if (!selection) {
-        Refresh();
-        return;
-    }
-    change(selection->slot.word, selection->week);
-    if (!Failed(Memory().SetDeviceWord(selection->slot.index, selection->slot.word.value())))
-        static_cast<void>(StoreDeviceWeek(Memory(), selection->slot.index, block, selection->week));
-    Refresh();
-    dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
-}
-
-void CScreenEinGer2::EditTime(std::optional<uint8_t> chosenOption)
-{
-    const int row = SelectedRow();
-    if (row < 0)
-        return;
-    const QTime picked = timePicker->time();
-    const TimeOptions options = OffersOptions() ? TimeOptions::Chosen : TimeOptions::Fixed;
-    Edit([&](DeviceWord&, WeekProgram& week) {
-        const uint8_t option = OptionForTime(block, options, chosenOption, week.Time(row));
-        static_cast<void>(week.EditTime(row, 0, ComposeTime(TimeCoding::Word, {picked.hour(), picked.minute()}, option)));
-    });
-}
-
-void CScreenEinGer2::ChooseBlock(TimeBlockKind kind)
-{
-    // Showing the other block reads the image.
-    if (kind != block && !MayEditImages()) {
-        ShowEditing();
-        return;
-    }
-    block = kind;
-    Refresh();
-    dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
-}
-
-void CScreenEinGer2::ChooseMode(int mode)
-{
-    Edit([mode](DeviceWord&, WeekProgram& week) { static_cast<void>(week.ChooseMode(mode)); });
-}
-
-void CScreenEinGer2::AskToDelete()
-{
-    if (!HasState(kSwitchBoss))
-        return;
-    if (!shown || !MayEditImages()) {
-        dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
-        return;
-    }
-    const DeviceSlot slot = shown->slot;
-    std::string question = Text(kDelete, 0);
-    if (const std::size_t at = question.find("%s"); at != std::string::npos)
-        question.replace(at, 2, DeviceName(Memory(), slot));
-    if (BoxWithText(question, kTextQuestionCaption, MessageIcon::Question, Topmost::Yes, MessageButtons::YesNo) !=
-            MessageAnswer::Yes ||
-        !MayEditImages())
-        return;
-    DeviceSlot current;
-    if (!Failed(LoadDeviceSlot(Memory(), slot.index, current))) {
-        DeviceWord word = current.word;
-        word.Remove();
-        static_cast<void>(Memory().SetDeviceWord(slot.index, word.value()));
-    }
-    FillDeviceList();
-    Refresh();
-    dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
 }
 
 void CScreenEinGer2::SaveViewState()

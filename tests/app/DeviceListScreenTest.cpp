@@ -275,6 +275,15 @@ TEST_F(DeviceListScreenTest, ChangesOfTheDeviceOrBlockAreWrittenWithoutASelected
     EXPECT_EQ(Cell(DayList(), 0, 1), Placeholder());
 }
 
+TEST_F(DeviceListScreenTest, ClickingTheModeTheBlockHasKeepsTheTimesOfTheRowsItHides)
+{
+    OpenPage();
+    ASSERT_TRUE(ModeRadio(2)->IsChecked());
+    ClickButton(ModeRadio(2));
+    EXPECT_EQ(Block(kFirstSlot, TimeBlockKind::B), MakeBlock(1, 14, 2, 0x00));
+    EXPECT_TRUE(ModeRadio(2)->IsChecked());
+}
+
 TEST_F(DeviceListScreenTest, TheDeleteQuestionComesFromTheDescriptionInTheChosenLanguage)
 {
     for (const int language : {0, 1}) {

@@ -115,5 +115,15 @@ TEST_F(DeviceSlotsTest, ListsTheSlotsInUseWhoseDeviceRecordExists)
     EXPECT_EQ(LoadDeviceSlot(manager_, 81, slot), kFailed);
 }
 
+TEST_F(DeviceSlotsTest, TheGeneralNameCarriesTheSlotNumber)
+{
+    ASSERT_EQ(manager_.SetName(0, "GERAET "), kOk);
+    ASSERT_EQ(manager_.SetName(3, "KUECHE"), kOk);
+    EXPECT_EQ(DeviceName(manager_, DeviceSlot{6, DeviceWord(0x00018000), {}}), "GERAET 07");
+    EXPECT_EQ(DeviceName(manager_, DeviceSlot{6, DeviceWord(0x00018003), {}}), "KUECHE");
+    ASSERT_EQ(manager_.SetName(0, "Geraet"), kOk);
+    EXPECT_EQ(DeviceName(manager_, DeviceSlot{80, DeviceWord(0x00018000), {}}), "Geraet 81");
+}
+
 } // namespace
 } // namespace quillon
