@@ -1,7 +1,7 @@
 // Draws the bitmaps of the main window into a folder: language, navigation, tab and work-area
-// buttons with their state frames, the transfer screens' buttons, the pool radio glyph, the logo
-// and the footer. Run it by hand
-// after changing the look; its output is kept in data/LoaderDaten/Screen/Bitmaps.
+// buttons with their state frames, the transfer screens' buttons, the device list's delete
+// button, the pool radio glyph, the logo and the footer. Run it by hand after changing the look;
+// its output is kept in data/LoaderDaten/Screen/Bitmaps.
 //
 //   quillon-draw-bitmaps FOLDER
 
@@ -547,6 +547,26 @@ void TabGlyphs(const QString& folder, const QSize& size)
     for (std::size_t area = 0; area < areas.size(); ++area)
         for (std::size_t k = 0; k < areas[area].size(); ++k)
             SaveStates(folder, QStringLiteral("Tab%1%2").arg(area).arg(k), size, false, OnTab(areas[area][k]));
+// A waste bin: the device leaves the central unit's table.
+void DeleteGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(18, 20), QPointF(46, 20));
+    QPainterPath handle;
+    handle.moveTo(27, 20);
+    handle.lineTo(27, 15);
+    handle.lineTo(37, 15);
+    handle.lineTo(37, 20);
+    painter.drawPath(handle);
+    QPainterPath bin;
+    bin.moveTo(21, 24);
+    bin.lineTo(24, 50);
+    bin.lineTo(40, 50);
+    bin.lineTo(43, 24);
+    painter.drawPath(bin);
+    for (const qreal x : {27.0, 32.0, 37.0})
+        painter.drawLine(QPointF(x, 29), QPointF(x, 45));
 }
 
 void RadioGlyphs(const QString& folder)
@@ -680,6 +700,7 @@ int main(int argc, char** argv)
         HandsetGlyph(p, QRectF(33, 15, 17, 34), look.glyph, 2.5);
         Arrow(p, QPointF(28, 32), QPointF(13, 32), look);
     });
+    save("DeleteDevice", button, false, DeleteGlyph);
     RadioGlyphs(folder);
     Logos(folder);
     return 0;

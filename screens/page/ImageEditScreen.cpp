@@ -1,15 +1,6 @@
 #include "ImageEditScreen.h"
 
-#include "LinkContext.h"
-#include "LinkFlags.h"
-#include "MessageTexts.h"
-
 namespace quillon {
-
-bool ImageEditScreen::ImagesBusy() const
-{
-    return Context().IsSet(BUSY_IMAGES);
-}
 
 void ImageEditScreen::UpdateContents()
 {
@@ -21,22 +12,16 @@ void ImageEditScreen::UpdateContents()
 
 void ImageEditScreen::CommitEdits()
 {
-    if (!modified)
+    if (!modified || !MayEditImages())
         return;
-    if (ImagesBusy()) {
-        Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
-        return;
-    }
     StoreEdits();
     modified = false;
 }
 
 bool ImageEditScreen::BeginEdit()
 {
-    if (ImagesBusy()) {
-        Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+    if (!MayEditImages())
         return false;
-    }
     modified = true;
     return true;
 }

@@ -30,8 +30,6 @@ protected:
     [[nodiscard]] bool BeginEdit();
     // Stores what was edited, then goes to the screen (the back and next buttons).
     void LeaveTo(int number);
-    // Whether a job that reads or writes the images runs.
-    [[nodiscard]] bool ImagesBusy() const;
 
     // While one lives the page sets its own controls (showing the image, refilling a list): the
     // changes those controls report are not the user's, and the page ignores them.

@@ -250,6 +250,19 @@ bool PageScreen::RefuseWhileBusy()
     return true;
 }
 
+bool PageScreen::ImagesBusy() const
+{
+    return context != nullptr && context->IsSet(BUSY_IMAGES);
+}
+
+bool PageScreen::MayEditImages() const
+{
+    if (!ImagesBusy())
+        return true;
+    Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+    return false;
+}
+
 void PageScreen::AskLink(uint32_t topic, LinkWork work, AnswerHandler then)
 {
     const uint32_t ticket = dialog->AskLink(screenNumber, topic, std::move(work));

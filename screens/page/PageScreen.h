@@ -95,6 +95,12 @@ protected:
 
     // While a job runs, says so and true; while the page waits for the link, true without a word.
     [[nodiscard]] bool RefuseWhileBusy();
+    // Whether a job that reads or writes the memory images runs (jobs swap the read and current
+    // images): no page shows an image anew or changes one meanwhile.
+    [[nodiscard]] bool ImagesBusy() const;
+    // Before a page changes an image or its copy of one: false, after the box that says why, while
+    // a job holds the images.
+    [[nodiscard]] bool MayEditImages() const;
 
     // Asks the link's worker for an exchange; `then` gets the answer on this thread, after which
     // the page's controls are refreshed.

@@ -29,9 +29,13 @@ protected:
     }
 };
 
-// Screens 2..7 have no screen class yet: their tabs leave the load screen shown and pressed.
+// A tab to a screen the window cannot build leaves the load screen shown and pressed; here only
+// the load and save screens are built.
 TEST_F(ScreenLookTest, ATabToAScreenNotThereLeavesTheShownScreensTabPressed)
 {
+    screens = [](int number, ScreenHost& host) {
+        return number == 1 || number == 8 ? CreateScreen(number, host) : nullptr;
+    };
     Open();
     ASSERT_TRUE(GoTo(1));
     for (int k = 1; k <= 4; ++k) {

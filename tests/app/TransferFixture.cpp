@@ -156,7 +156,7 @@ void TransferFixture::Open(const std::string& commandLine, bool connect)
     auto scripted = std::make_unique<ScriptedChoices>();
     choices = scripted.get();
     setup.choices = std::move(scripted);
-    dialog = std::make_unique<CQuillonDlg>(std::move(setup));
+    dialog = makeDialog ? makeDialog(std::move(setup)) : std::make_unique<CQuillonDlg>(std::move(setup));
     dialog->show();
     dialog->SelectLanguage(0);
     ProcessEvents();

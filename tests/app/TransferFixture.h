@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,9 @@ public:
 
     // The screens the window builds; a test may put its own in front of the program's.
     CQuillonDlg::ScreenFactory screens;
+    // Makes the window from its setup; a test may make its own kind (a host that names radio
+    // codes, say). Empty: the program's window.
+    std::function<std::unique_ptr<CQuillonDlg>(CQuillonDlg::Setup setup)> makeDialog;
     PacedClock clock;
     std::unique_ptr<SimCentral> central;
     ScriptedChoices* choices = nullptr; // owned by the dialog
