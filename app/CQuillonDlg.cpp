@@ -4,6 +4,7 @@
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "DialogChoices.h"
+#include "DeviceCatalogueFile.h"
 #include "DialogMessageEvent.h"
 #include "Folders.h"
 #include "LinkFlags.h"
@@ -74,6 +75,7 @@ void CQuillonDlg::OnInitDialog()
     static_cast<void>(link.Init(this));
     link.Context().dataFolder = sharedDataFolder;
     link.LoadIgnorePortList();
+    static_cast<void>(LoadDeviceCatalogue(kDeviceCatalogueFile));
     static_cast<void>(sensorNames.Load(sharedDataFolder, programFolder));
     // The listen thread starts once the event loop runs.
     Post(MSG_LINK_RESTART, 0, 0);

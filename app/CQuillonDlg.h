@@ -3,6 +3,7 @@
 #include "CDeviceLink.h"
 #include "CScreen.h"
 #include "ControlPools.h"
+#include "DeviceCatalogue.h"
 #include "ImageStrip.h"
 #include "LinkRequests.h"
 #include "ListenThreadRunner.h"
@@ -85,6 +86,10 @@ public:
     bool StartWorker(std::function<void()> work, uint32_t busyBit, std::chrono::milliseconds settle) override;
     [[nodiscard]] UserChoices* Choices() override { return choices.get(); }
     [[nodiscard]] SensorNameList* SensorNames() override { return &sensorNames; }
+    [[nodiscard]] DeviceDescription DescribeDevice(uint32_t code, bool useSavedName) override;
+    [[nodiscard]] const DeviceCatalogue& Catalogue() const override { return catalogue; }
+    [[nodiscard]] std::string FormatFunctionValue(uint8_t typeCode, int channel, int function,
+                                                  std::span<const uint8_t> payload) override;
     // Thread-safe: queues the message for the UI thread.
     void Post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -132,6 +137,9 @@ protected:
 private:
     // Start-up, in CQuillonDlg.cpp.
     void OnInitDialog();
+    // Reads the device catalogue file of "LoaderDaten\Config"; without it the window runs with none.
+    // In DlgCatalogue.cpp, with the operations that use it.
+    int LoadDeviceCatalogue(std::string_view fileName);
     void SetUpFolders();
     void ApplySwitches();
 
@@ -192,6 +200,7 @@ private:
     ScreenFactory screenFactory;
     std::unique_ptr<UserChoices> choices;
     SensorNameList sensorNames;
+    DeviceCatalogue catalogue;
     CSpeicherManager* memory;
     CDeviceLink link;
     // Declared after the link: they are stopped and joined before the link goes.
