@@ -5,6 +5,7 @@
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "DialogChoices.h"
+#include "DeviceCatalogueFile.h"
 #include "DialogMessageEvent.h"
 #include "Folders.h"
 #include "LinkFlags.h"
@@ -74,6 +75,7 @@ void CQuillonDlg::OnInitDialog()
     static_cast<void>(link.Init(this));
     link.Context().dataFolder = sharedDataFolder;
     link.LoadIgnorePortList();
+    static_cast<void>(LoadDeviceCatalogue(kDeviceCatalogueFile));
     static_cast<void>(sensorNames.Load(sharedDataFolder, programFolder));
     if (memory != nullptr)
         configuration.Took(ConfigurationOrigin::New, *memory);

@@ -4,6 +4,7 @@
 #include "CScreen.h"
 #include "ConfigurationRecord.h"
 #include "ControlPools.h"
+#include "DeviceCatalogue.h"
 #include "ImageStrip.h"
 #include "LinkRequests.h"
 #include "ListenThreadRunner.h"
@@ -87,6 +88,10 @@ public:
     bool StartWorker(std::function<void()> work, uint32_t busyBit, std::chrono::milliseconds settle) override;
     [[nodiscard]] UserChoices* Choices() override { return choices.get(); }
     [[nodiscard]] SensorNameList* SensorNames() override { return &sensorNames; }
+    [[nodiscard]] DeviceDescription DescribeDevice(uint32_t code, bool useSavedName) override;
+    [[nodiscard]] const DeviceCatalogue& Catalogue() const override { return catalogue; }
+    [[nodiscard]] std::string FormatFunctionValue(uint8_t typeCode, int channel, int function,
+                                                  std::span<const uint8_t> payload) override;
     // Thread-safe: queues the message for the UI thread.
     void Post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -134,6 +139,9 @@ protected:
 private:
     // Start-up, in CQuillonDlg.cpp.
     void OnInitDialog();
+    // Reads the device catalogue file of "LoaderDaten\Config"; without it the window runs with none.
+    // In DlgCatalogue.cpp, with the operations that use it.
+    int LoadDeviceCatalogue(std::string_view fileName);
     void SetUpFolders();
     void ApplySwitches();
 
@@ -201,6 +209,7 @@ private:
     ScreenFactory screenFactory;
     std::unique_ptr<UserChoices> choices;
     SensorNameList sensorNames;
+    DeviceCatalogue catalogue;
     CSpeicherManager* memory;
     ConfigurationRecord configuration;
     CDeviceLink link;

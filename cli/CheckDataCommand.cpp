@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "CSpeicherManager.h"
+#include "CatalogueSupport.h"
 #include "ConsoleMessageSink.h"
 #include "DataFaults.h"
 #include "Folders.h"
@@ -95,6 +96,7 @@ int CheckData(const Arguments& arguments)
     if (status >= 0)
         layout.CheckCityList(manager);
     (void)CheckScreenFiles(programFolder); // its faults are counted as they are noted
+    (void)CheckDeviceCatalogueFile(programFolder);
     return (status < 0 || printer.count() > 0) ? 1 : 0;
 }
 

@@ -2,7 +2,13 @@
 
 #include "CSpeicherManager.h"
 #include "CSpeicherUWS.h"
+#include "CatalogueSupport.h"
+#include "DeviceCatalogueFile.h"
+#include "DumpMeaning.h"
+#include "Folders.h"
 #include "ImageFileSupport.h"
+#include "Paths.h"
+#include "TextEncoding.h"
 #include "Status.h"
 #include "TextHelpers.h"
 
@@ -87,8 +93,26 @@ void PrintNames(CSpeicher& image)
     }
 }
 
+// The catalogue and the common texts of a language beside the program, for the type names.
+struct TypeNames {
+    DeviceCatalogue catalogue;
+    ScreenDescription commonTexts;
+};
+
+void LoadTypeNames(int language, TypeNames& names)
+{
+    const std::string programFolder = NormalizePath(GetFolder(FolderKind::Program));
+    const std::string path = DeviceCataloguePath(programFolder);
+    const std::vector<std::string> languages = LanguageNames(programFolder);
+    if (static_cast<std::size_t>(language) < languages.size())
+        (void)LoadCommonTexts(programFolder, languages[static_cast<std::size_t>(language)], names.commonTexts);
+    if (Failed(LoadDeviceCatalogue(path, names.catalogue)))
+        std::printf("device type catalogue: none, cannot read %s\n",
+                    Windows1252ToUtf8IfNotUtf8(ToNativePath(path)).c_str());
+}
+
 // The ported image, as the program's screens see the file.
-void PrintCentral(const CSpeicherManager& manager)
+void PrintCentral(const CSpeicherManager& manager, int language)
 {
     CSpeicher& image = *manager.currentImage();
     std::printf("revision: %d (ported to %d)\n", manager.GetImageVersion(true), image.GetVersion());
@@ -96,6 +120,11 @@ void PrintCentral(const CSpeicherManager& manager)
     PrintDevices(image);
     PrintGroups(image);
     PrintNames(image);
+
+    TypeNames names;
+    LoadTypeNames(language, names);
+    PrintDeviceSlots(manager, names.catalogue, names.commonTexts);
+    PrintGroupsByMeaning(manager);
 }
 
 void PrintSensor(const CSpeicherUWS& image)
@@ -113,18 +142,27 @@ void PrintSensor(const CSpeicherUWS& image)
 
 int Dump(const Arguments& arguments)
 {
-    const ImageKind kind = arguments.size() == 1 ? KindOfImageFile(arguments[0]) : ImageKind::Unknown;
+    Arguments files;
+    int language = 0;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--language" && i + 1 < arguments.size() && arguments[i + 1].size() == 1
+            && arguments[i + 1][0] >= '0' && arguments[i + 1][0] <= '4')
+            language = arguments[++i][0] - '0';
+        else
+            files.push_back(arguments[i]);
+    }
+    const ImageKind kind = files.size() == 1 ? KindOfImageFile(files[0]) : ImageKind::Unknown;
     if (kind == ImageKind::Unknown) {
-        std::fprintf(stderr, "usage: quillon-cli dump FILE.hex|FILE.uwshex\n");
+        std::fprintf(stderr, "usage: quillon-cli dump [--language N] FILE.hex|FILE.uwshex\n");
         return 2;
     }
     CSpeicherManager manager;
-    if (Failed(LoadImageFile(manager, arguments[0], kind)))
+    if (Failed(LoadImageFile(manager, files[0], kind)))
         return 1;
     if (kind == ImageKind::Sensor)
         PrintSensor(*manager.sensorImage());
     else
-        PrintCentral(manager);
+        PrintCentral(manager, language);
     return 0;
 }
 

@@ -15,8 +15,17 @@ constexpr Command kCommands[] = {
     {"port", "IN.hex OUT.hex", "load a central unit file of any revision, port it to revision 14 and save it",
      &Port},
     {"info", "FILE", "revision, header bytes, devices in use and languages of a .hex or .uwshex file", &Info},
-    {"dump", "FILE", "readable listing of the settings, devices, times, groups and names of an image file",
+    {"dump", "[--language N] FILE",
+     "readable listing of an image file: its settings, devices, times, groups and names as stored, then the "
+     "device slots (name, type from the device catalogue in language N, address, channel, time blocks) and the "
+     "groups (label, members, options, times) as the screens show them",
      &Dump},
+    {"device-status", "[--catalogue FILE] [--language N] \"TT AA BB CH\" \"P0 P1 ... P12\"",
+     "read a device's status payload (P0 = telegram byte 4) through the device catalogue (default: the one "
+     "beside this program) for the device code (type code, two address bytes, channel 1..8 or 0 for any); one "
+     "line per function the type has: number, key, value (- when the catalogue cannot read it), value text; "
+     "--language: 0 German (default), 1 English; exit 1 when the catalogue has no record for the device",
+     &DeviceStatus},
     {"read", "[--port PATH] -o OUT.hex",
      "read the central unit's whole memory (--port: that terminal, else the adapter as the program finds it) and "
      "save it as the central holds it; exit 3: saved, but the central did not restart",

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] constexpr bool InUse() const { return (value_ & kInUse) != 0; }
     [[nodiscard]] constexpr bool HasOption() const { return (value_ & kOption) != 0; }
     [[nodiscard]] constexpr uint8_t RecordIndex() const { return Byte(2); }
+    // The channel 1..16: the bits below the option bit, so that a device with the option set
+    // keeps its channel.
+    [[nodiscard]] constexpr int Channel() const { return (Byte(1) & 0x0F) + 1; }
     [[nodiscard]] constexpr uint8_t Action(TimeBlockKind kind) const
     {
         return kind == TimeBlockKind::B ? static_cast<uint8_t>(Byte(3) >> 4) : static_cast<uint8_t>(Byte(3) & 0x0F);
@@ -55,10 +58,20 @@ private:
     uint32_t value_ = 0;
 };
 
+// The 32-bit code that names a device: its address bytes, then the channel (0 for none), most
+// significant first.
+[[nodiscard]] constexpr uint32_t DeviceCode(const RadioAddress& address, uint8_t channel = 0)
+{
+    return (uint32_t{address[0]} << 24) | (uint32_t{address[1]} << 16) | (uint32_t{address[2]} << 8) | channel;
+}
+
 struct DeviceSlot {
     int index = 0; // the number of its device word, from 0
     DeviceWord word;
     RadioAddress address{};
+
+    // The code of the device on the slot's channel.
+    [[nodiscard]] constexpr uint32_t Code() const { return DeviceCode(address, static_cast<uint8_t>(word.Channel())); }
 };
 
 // The slot's word when it can be read and is in use, with the address of its device record.
@@ -70,12 +83,6 @@ struct DeviceSlot {
 // the slot number from 1 ("GERAET 07"), after a blank unless the name ends with one.
 [[nodiscard]] std::string DeviceName(const CSpeicherManager& manager, const DeviceSlot& slot);
 
-// The 32-bit code that names a device: its address bytes, then the channel (0 for none), most
-// significant first.
-[[nodiscard]] constexpr uint32_t DeviceCode(const RadioAddress& address, uint8_t channel = 0)
-{
-    return (uint32_t{address[0]} << 24) | (uint32_t{address[1]} << 16) | (uint32_t{address[2]} << 8) | channel;
-}
 // Upper-case hexadecimal pairs separated by blanks: "41 1A 01".
 [[nodiscard]] std::string AddressText(const RadioAddress& address);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceCatalogue.h"
 #include "DeviceDescription.h"
 #include "LinkRequests.h"
 #include "MessageTarget.h"
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 class QWidget;
@@ -78,6 +80,20 @@ public:
     // device list, the saved names and the device catalogue; with `useSavedName` only from the
     // saved names. A host without a catalogue knows nothing.
     [[nodiscard]] virtual DeviceDescription DescribeDevice(uint32_t /*code*/, bool /*useSavedName*/) { return {}; }
+    // The device catalogue read at start-up; empty when there is none (it then finds nothing).
+    [[nodiscard]] virtual const DeviceCatalogue& Catalogue() const
+    {
+        static const DeviceCatalogue kNone;
+        return kNone;
+    }
+    // The value text of a function of a device of the type on channel 1..8 (0: any), read from
+    // a status payload (payload byte 0 = telegram byte 4), in the active language; empty when
+    // there is none.
+    [[nodiscard]] virtual std::string FormatFunctionValue(uint8_t /*typeCode*/, int /*channel*/, int /*function*/,
+                                                          std::span<const uint8_t> /*payload*/)
+    {
+        return {};
+    }
 };
 
 } // namespace quillon

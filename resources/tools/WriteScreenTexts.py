@@ -116,8 +116,12 @@ GERMAN = {
     ],
     "configuration": ["Neue Konfiguration", "Datei %s", "Aus der Zentrale gelesen\\n%s",
                       "Nicht gespeicherte \u00c4nderungen", "dd.MM.yyyy HH:mm"],
-    "types": ["Alle Ger\u00e4te", "Rollladen", "Jalousie", "Dimmer", "Schaltaktor", "Umweltsensor"],
-    "values": ["Aus", "Ein", "Auf", "Ab", "Stopp", "Automatik"],
+    # Object 5: the device types' names, by the text numbers of "Ger\u00e4te.cfg".
+    "types": ["Unbekanntes Ger\u00e4t", "Rollladen-/Jalousieaktor", "Dimmer", "Schaltaktor", "Markisenaktor",
+              "Doppelaktor Jalousie", "Doppelaktor Licht", "Umweltsensor", "Handzentrale", "Raumthermostat"],
+    # Object 6: the value texts; %d is the value, %f the value over the divisor, and %d% of a room
+    # thermostat's main position its temperature.
+    "values": ["Aus", "Ein", "%d%", "%d s", "%d", "%f s", "Gesperrt", "Freigegeben"],
 }
 
 ENGLISH = {
@@ -171,13 +175,17 @@ ENGLISH = {
     ],
     "configuration": ["New configuration", "File %s", "Read from the central unit\\n%s", "Changes not saved",
                       "yyyy-MM-dd HH:mm"],
-    "types": ["All devices", "Roller shutter", "Blind", "Dimmer", "Switching actuator", "Environment sensor"],
-    "values": ["Off", "On", "Up", "Down", "Stop", "Automatic"],
+    "types": ["Unknown device", "Blind actuator", "Dimmer", "Switching actuator", "Awning actuator",
+              "Dual actuator, blind", "Dual actuator, light", "Environment sensor", "Central unit",
+              "Room thermostat"],
+    "values": ["Off", "On", "%d%", "%d s", "%d", "%f s", "Locked", "Released"],
 }
 
 
 def common(folder, texts):
     assert len(texts["messages"]) == 34
+    # Every language names each device type and value text of the catalogue.
+    assert len(texts["types"]) == len(GERMAN["types"]) and len(texts["values"]) == len(GERMAN["values"])
     objects = [
         obj(1, texts=texts["languages"]),
         obj(2, texts=texts["navigation"]),

@@ -125,6 +125,8 @@ struct FolderFault {
     const char* lineText = nullptr; // the report names the first line holding this; none: the file alone
 };
 
+constexpr const char* kDevices = "Config/Geräte.cfg";
+
 std::vector<FolderFault> FolderFaults()
 {
     return {
@@ -203,6 +205,24 @@ std::vector<FolderFault> FolderFaults()
         {"BracketInScreenText", [](const DataCopy& d) { d.ReplaceText("Screen/English/Screen000.dat", "\nEnglish\r", "\nEnglish [UK]\r"); },
          "Screen - Klammer in Datenzeile beendet den Abschnitt:\n\"English [UK]\"", "Screen/English/Screen000.dat",
          "[UK]"},
+        {"MissingDeviceCatalogue", [](const DataCopy& d) { fs::remove(d.File(kDevices)); },
+         "Geräte.cfg\"\nkonnte nicht geladen werden", kDevices},
+        {"DeviceCatalogueWithoutCount", [](const DataCopy& d) { d.ReplaceLine(kDevices, "[ANZ]", "[ANZ] "); },
+         "Geräte - Schlüssel mit Leerzeichen wird nicht erkannt, seine Werte werden ignoriert:\n\"[ANZ] \"", kDevices,
+         "[ANZ] "},
+        {"DeviceCatalogueCountIsZero", [](const DataCopy& d) { d.ReplaceText(kDevices, "[ANZ]\r\n10\r", "[ANZ]\r\n0\r"); },
+         "Geräte - Keine Gerätetypen: [ANZ] fehlt oder ist 0", kDevices},
+        {"NotHexInDeviceCatalogue", [](const DataCopy& d) { d.ReplaceText(kDevices, "[TYP]\r\n43\r", "[TYP]\r\n4J\r"); },
+         "Geräte - Keine gültige Hexzahl:\n\"4J\"", kDevices, "4J"},
+        {"DeviceValueBeyondThePayload",
+         [](const DataCopy& d) {
+             d.ReplaceText(kDevices, "[MAIN_POS]\r\n[SB_EB_SHIFT]\r\n03", "[MAIN_POS]\r\n[SB_EB_SHIFT]\r\n0D 0D");
+         },
+         "Geräte - Typ 41 Kanalmaske FF [MAIN_POS]: Wert nicht lesbar", kDevices, "0D 0D"},
+        {"DeviceValueTextMissing", [](const DataCopy& d) { d.ReplaceLine(kDevices, "00 00 00 07", "00 00 00 63"); },
+         "Geräte - Typ 41 Kanalmaske FF [FR_REGEN]: Text 99 fehlt in Objekt 6 von", kDevices, "09 09 00 07"},
+        {"DeviceTypeNameMissing", [](const DataCopy& d) { d.ReplaceText(kDevices, "[NAME]\r\n00 00 00 09", "[NAME]\r\n00 00 00 19"); },
+         "Geräte - Typ 73 Kanalmaske FF: Name 25 fehlt in Objekt 5 von", kDevices, "\n73\r"},
     };
 }
 

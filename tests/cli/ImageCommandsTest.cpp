@@ -69,6 +69,47 @@ std::string RevisionThirteenFile()
     });
 }
 
+Bytes Word(uint16_t value)
+{
+    return {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
+}
+
+// A revision-14 configuration with devices of two types, their time programs and two groups.
+std::string ConfigurationFile()
+{
+    Bytes blockB(16, 0); // mode 4, days Mo We Fr
+    for (const auto& [row, time] : {std::pair{0, 0xE186}, {2, 0xE1A4}, {4, 0xE1A4}})
+        std::copy_n(Word(static_cast<uint16_t>(time)).begin(), 2, blockB.begin() + 2 + 2 * row);
+    blockB[14] = 0x15;
+    blockB[15] = 4;
+    Bytes blockA(16, 0); // mode 3: Saturday (row 5, bytes 12..13) and Sunday (row 6, bytes 0..1)
+    std::copy_n(Word(0xF21C).begin(), 2, blockA.begin());
+    std::copy_n(Word(0xF21C).begin(), 2, blockA.begin() + 12);
+    blockA[15] = 3;
+    Bytes week(56, 0); // time set 1 in two rows: row 0 (words 0, 1) and row 5 (words 10, 11)
+    for (const auto& [word, time] : {std::pair{0, 0x0186}, {1, 0x11E0}, {10, 0x021C}, {11, 0x15A0}})
+        std::copy_n(Word(static_cast<uint16_t>(time)).begin(), 2, week.begin() + 2 * word);
+    return SmallFile({
+        {0x0002, {37, 14}},
+        {0x0008, {0}},   // language 0
+        {0x000E, {65}},
+        {0x0040, {0x41, 0x1A, 0x01}},                 // device record 0
+        {0x0040 + 7 * 5, {0x4D, 0x00, 0x07}},         // device record 5
+        {0x1300, {5, 0x90, 0, 0x31}},                 // slot 1: name 5, option H, channel 1, actions B 3 and A 1
+        {0x1300 + 4 * 3, {0, 0x81, 5, 0}},            // slot 4: name 0, channel 2
+        {0x1300 + 4 * 6, {5, 0x00, 0, 0}},            // slot 7: not in use
+        {0x0BC0, blockB},
+        {0x0680, blockA},
+        {0x1100, {12, 0xCE, 9, 12, 0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, // group 1
+        {0x1110, {0, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, // group 2
+        {0x0280, week},
+        {0x7D80, Text("Licht")},
+        {0x7D80 + 32 * 1, Text("Gruppe")},
+        {0x7D80 + 32 * 5, Text("K\xFC" "che")},
+        {0x7D80 + 32 * 12, Text("Wohnen")},
+    });
+}
+
 class ImageCommandsTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& contents)
@@ -136,6 +177,36 @@ TEST_F(ImageCommandsTest, DumpListsTheItemsAsPorted)
                  "group 0: field 00 0F 00 00 00 00 00 00, word 0000, flags 00", "  day 1: 06:00/0 08:30/1 | 00:00/0 00:00/1",
                  "  name 3: K\xC3\xBC" "che"});
     EXPECT_EQ(result.output.find("device 1:"), std::string::npos); // FF FF FF is no device
+}
+
+TEST_F(ImageCommandsTest, DumpShowsDevicesAndGroupsAsTheScreensDo)
+{
+    const CliResult result = RunCli("dump " + ShellQuote(Write("configuration.hex", ConfigurationFile())));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    ExpectLines(result.output, {
+        "device slots in use: 2",
+        "slot 1: K\xC3\xBC" "che, type Rollladen-/Jalousieaktor, address 41 1A 01, channel 1, device record 0, "
+        "option H on",
+        "  block B: action 3, mode 4 (the days of the mask: Mo We Fr): Mo 6:30/14 Tu - We 7:00/14 Th - Fr 7:00/14 "
+        "Sa - Su -",
+        "  block A: action 1, mode 3 (Saturday and Sunday): Mo - Tu - We - Th - Fr - Sa 9:00/15 Su 9:00/15",
+        // The second channel of the dual actuator is its light.
+        "slot 4: Licht04, type Doppelaktor Licht, address 4D 00 07, channel 2, device record 5, option H off",
+        "  block B: action 0, mode 0 (unknown, no day): Mo - Tu - We - Th - Fr - Sa - Su -",
+        "  group 1 \"Wohnen\": option A on, option B off",
+        "    member 1: slot 1 K\xC3\xBC" "che",
+        "    member 2: slot 4 Licht04",
+        "    member 3: slot 24 (not in use)",
+        "    time set 1: mode 2 (Monday to Friday, Saturday and Sunday): Mo-Fr 6:30/0 8:00/1, Sa-Su 9:00/0 -",
+        "    time set 2: mode 3 (one row a day): Mo 0:00/0 0:00/0, Tu 0:00/0 0:00/0, We 0:00/0 0:00/0, "
+        "Th 0:00/0 0:00/0, Fr 0:00/0 0:00/0, Sa 0:00/0 0:00/0, Su 0:00/0 0:00/0",
+        "  group 2 \"Gruppe2\": option A off, option B off",
+        "    time set 1: mode 0 (no times)",
+    });
+    EXPECT_EQ(result.output.find("slot 7:"), std::string::npos) << result.output;
+    // In English the types have their English names.
+    const CliResult english = RunCli("dump --language 1 " + ShellQuote(Write("configuration.hex", ConfigurationFile())));
+    EXPECT_NE(english.output.find(", type Blind actuator, address 41 1A 01"), std::string::npos) << english.output;
 }
 
 struct FailureCase {
