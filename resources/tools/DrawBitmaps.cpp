@@ -1,7 +1,7 @@
 // Draws the bitmaps of the main window into a folder: language, navigation, tab and work-area
-// buttons with their state frames, the transfer screens' buttons, the pool radio glyph, the logo
-// and the footer. Run it by hand
-// after changing the look; its output is kept in data/LoaderDaten/Screen/Bitmaps.
+// buttons with their state frames, the buttons of the transfer screens and the group page, the
+// pool radio glyph, the logo and the footer. Run it by hand after changing the look; its output
+// is kept in data/LoaderDaten/Screen/Bitmaps.
 //
 //   quillon-draw-bitmaps FOLDER
 
@@ -372,6 +372,45 @@ void SensorFileGlyph(QPainter& painter, const Look& look, bool outwards)
     Transfer(painter, look, outwards);
 }
 
+// One person: a head and shoulders, filled so that it covers whoever stands behind.
+void Person(QPainter& painter, const Look& look, QPointF head, qreal size)
+{
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(look.fill);
+    QPainterPath shoulders;
+    const QPointF base(head.x(), head.y() + 2.6 * size);
+    shoulders.moveTo(base.x() - 1.6 * size, base.y() + 1.4 * size);
+    shoulders.cubicTo(base.x() - 1.6 * size, base.y() - 0.4 * size, base.x() + 1.6 * size, base.y() - 0.4 * size,
+                      base.x() + 1.6 * size, base.y() + 1.4 * size);
+    shoulders.closeSubpath();
+    painter.drawPath(shoulders);
+    painter.drawEllipse(head, size, size);
+}
+
+// A group of three with a round badge at the lower right holding +, - or x.
+enum class Badge { Add, Remove, Clear };
+
+void GroupGlyph(QPainter& painter, const Look& look, Badge badge)
+{
+    Person(painter, look, QPointF(20, 20), 5.5);
+    Person(painter, look, QPointF(40, 20), 5.5);
+    Person(painter, look, QPointF(30, 25), 6.5);
+    const QPointF centre(46, 45);
+    painter.setPen(QPen(look.fill, 2));
+    painter.setBrush(look.glyph);
+    painter.drawEllipse(centre, 10.5, 10.5);
+    painter.setPen(QPen(look.fill, 3.5, Qt::SolidLine, Qt::RoundCap));
+    const qreal arm = 5;
+    if (badge == Badge::Clear) {
+        painter.drawLine(centre + QPointF(-arm * 0.8, -arm * 0.8), centre + QPointF(arm * 0.8, arm * 0.8));
+        painter.drawLine(centre + QPointF(-arm * 0.8, arm * 0.8), centre + QPointF(arm * 0.8, -arm * 0.8));
+        return;
+    }
+    painter.drawLine(centre + QPointF(-arm, 0), centre + QPointF(arm, 0));
+    if (badge == Badge::Add)
+        painter.drawLine(centre + QPointF(0, -arm), centre + QPointF(0, arm));
+}
+
 void RadioGlyphs(const QString& folder)
 {
     const QSize size(20, 20);
@@ -502,6 +541,11 @@ int main(int argc, char** argv)
         HandsetGlyph(p, QRectF(33, 15, 17, 34), look.glyph, 2.5);
         Arrow(p, QPointF(28, 32), QPointF(13, 32), look);
     });
+    // The member buttons of the group page stand beside a list, smaller than the transfer buttons.
+    const QSize small(48, 48);
+    save("GroupAdd", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Add); });
+    save("GroupRemove", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Remove); });
+    save("GroupClear", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Clear); });
     RadioGlyphs(folder);
     Logos(folder);
     return 0;

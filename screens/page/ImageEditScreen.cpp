@@ -3,6 +3,7 @@
 #include "LinkContext.h"
 #include "LinkFlags.h"
 #include "MessageTexts.h"
+#include "ScreenHost.h"
 
 namespace quillon {
 
@@ -20,22 +21,24 @@ void ImageEditScreen::UpdateContents()
 
 void ImageEditScreen::CommitEdits()
 {
-    if (!modified)
+    if (!modified || RefuseWhileImagesBusy())
         return;
-    if (ImagesBusy()) {
-        Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
-        return;
-    }
     StoreEdits();
     modified = false;
 }
 
+bool ImageEditScreen::RefuseWhileImagesBusy()
+{
+    if (!ImagesBusy())
+        return false;
+    Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+    return true;
+}
+
 bool ImageEditScreen::BeginEdit()
 {
-    if (ImagesBusy()) {
-        Box(kTextLinkBusy, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
+    if (RefuseWhileImagesBusy())
         return false;
-    }
     modified = true;
     return true;
 }
@@ -45,6 +48,19 @@ void ImageEditScreen::LeaveTo(int number)
     CommitEdits();
     if (!modified)
         GoToScreen(number);
+}
+
+bool ImageEditScreen::LeaveByBackOrNext(QWidget* focus)
+{
+    if (focus == nullptr)
+        return false;
+    if (focus == dialog->BackButton())
+        LeaveTo(BackScreen());
+    else if (focus == dialog->NextButton())
+        LeaveTo(NextScreen());
+    else
+        return false;
+    return true;
 }
 
 } // namespace quillon

@@ -28,8 +28,13 @@ protected:
     // Before an edit changes the page's copy: false, after the box that says why, while a job
     // holds the images; otherwise the edit may go ahead and the page counts as modified.
     [[nodiscard]] bool BeginEdit();
+    // While a job holds the images: true, after the box that says why. For a change of what the
+    // page shows that would drop the page's copy or load another part of the image.
+    [[nodiscard]] bool RefuseWhileImagesBusy();
     // Stores what was edited, then goes to the screen (the back and next buttons).
     void LeaveTo(int number);
+    // The back and next buttons leave through LeaveTo; false for any other control.
+    [[nodiscard]] bool LeaveByBackOrNext(QWidget* focus);
     // Whether a job that reads or writes the images runs.
     [[nodiscard]] bool ImagesBusy() const;
 

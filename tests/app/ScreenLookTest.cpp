@@ -29,16 +29,19 @@ protected:
     }
 };
 
-// Screens 2..7 have no screen class yet: their tabs leave the load screen shown and pressed.
+// Screens 2..5 have no screen class yet: their tabs leave the load screen shown and pressed.
 TEST_F(ScreenLookTest, ATabToAScreenNotThereLeavesTheShownScreensTabPressed)
 {
     Open();
     ASSERT_TRUE(GoTo(1));
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= 3; ++k) {
         Click(dialog->TabButton(k));
         EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 1) << "tab " << k;
         EXPECT_EQ(PressedTab(), 0) << "tab " << k;
     }
+    Click(dialog->TabButton(4));
+    EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 6);
+    EXPECT_EQ(PressedTab(), 4);
     Click(dialog->TabButton(5));
     EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 8);
     EXPECT_EQ(PressedTab(), 5);

@@ -61,7 +61,7 @@ TEST(ScreenRegistryTest, OnlyScreensWithAClassAreBuilt)
     int withClass = 0;
     for (int number = kFirstScreen; number <= kLastScreen; ++number)
         withClass += FindScreenInfo(number)->create != nullptr ? 1 : 0;
-    EXPECT_EQ(withClass, 5) << "the transfer screens 1, 8, 9, 17 and 19";
+    EXPECT_EQ(withClass, 7) << "the transfer screens 1, 8, 9, 17 and 19 and the group screens 6 and 7";
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "StateBits.h"
 #include "TransferScreen.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -32,18 +31,6 @@ constexpr int kTabs = 6;
 
 class ScreenshotTest : public ::testing::Test, public test::TransferFixture {
 protected:
-    // The whole window as the user sees it, also saved under `name`.png.
-    QImage Shoot(const char* name)
-    {
-        ProcessEvents();
-        const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
-        EXPECT_TRUE(QDir().mkpath(folder));
-        const QImage page = dialog->grab().toImage();
-        EXPECT_EQ(page.size(), QSize(800, 600));
-        EXPECT_TRUE(page.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-        return page;
-    }
-
     // Reads the central with the read button of the active screen. In real time the progress
     // timer ticks during the read's closing pause and fills the bar; on the paced clock that pause
     // is shorter than one tick, so the tick is given here.

@@ -15,6 +15,7 @@
 #include "TextEncoding.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,17 @@ std::vector<uint8_t> TransferFixture::ReceivedCommands() const
     for (const SimReceivedFrame& frame : central->Received())
         commands.push_back(frame.packet.command);
     return commands;
+}
+
+QImage TransferFixture::Shoot(const char* name)
+{
+    ProcessEvents();
+    const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QImage page = dialog->grab().toImage();
+    EXPECT_EQ(page.size(), QSize(800, 600));
+    EXPECT_TRUE(page.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    return page;
 }
 
 } // namespace quillon::test

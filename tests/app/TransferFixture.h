@@ -5,6 +5,8 @@
 #include "SimCentral.h"
 #include "UserChoices.h"
 
+#include <QImage>
+
 #include <deque>
 #include <memory>
 #include <optional>
@@ -91,6 +93,8 @@ public:
     [[nodiscard]] std::string ScreenText(int object, int line) const;
     // Frames the central received, with their command numbers.
     [[nodiscard]] std::vector<uint8_t> ReceivedCommands() const;
+    // The whole window as the user sees it, also saved as QUILLON_APP_OUTPUT/screenshots/`name`.png.
+    QImage Shoot(const char* name);
 
     // The screens the window builds; a test may put its own in front of the program's.
     CQuillonDlg::ScreenFactory screens;
