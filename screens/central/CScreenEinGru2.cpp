@@ -271,10 +271,9 @@ void CScreenEinGru2::ChooseMode(int radio)
 {
     const uint8_t mode = kModeOfRadio[static_cast<std::size_t>(radio)];
     WeekProgram program = Program();
-    if (program.mode() == mode)
-        return;
     if (!BeginEdit()) {
-        RecheckRadio(modeRadios[static_cast<std::size_t>(RadioOfMode(program.ShownMode()))]);
+        if (const int shown = RadioOfMode(program.ShownMode()); shown >= 0)
+            RecheckRadio(modeRadios[static_cast<std::size_t>(shown)]);
         return;
     }
     static_cast<void>(program.ChooseMode(mode));

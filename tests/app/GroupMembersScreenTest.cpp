@@ -91,7 +91,7 @@ class GroupAddTest : public GroupMembersScreenTest, public ::testing::WithParamI
 TEST_P(GroupAddTest, AddingPutsTheDeviceWhereTheUserExpects)
 {
     const AddCase& c = GetParam();
-    ASSERT_EQ(SpeicherManager().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr), 0);
+    LoadSample();
     MoreDevices();
     GroupEntry entry = StoredGroup(c.group);
     for (int s = 0; s < kMemberSlots; ++s)
@@ -139,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
             c = c == ' ' ? '_' : c;
         return name;
     });
+
+TEST_F(GroupMembersScreenTest, TheFullGroupBoxSpeaksTheChosenLanguage)
+{
+    LoadSample();
+    MoreDevices();
+    StoreGroup(0, [] {
+        GroupEntry full;
+        for (int s = 0; s < kMemberSlots; ++s)
+            full.SetSlot(s, GroupEntry::SlotValueOf(s));
+        return full;
+    }());
+    Open();
+    dialog->SelectLanguage(1);
+    ASSERT_TRUE(GoTo(kScreen));
+    boxes.Clear();
+    MouseClick(Button(kAdd));
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0], "The group already has nine members.\nPlease choose the member to be replaced in the "
+                             "list of members.");
+    EXPECT_EQ(boxes.Messages()[0].caption, "Info...");
+}
 
 TEST_F(GroupMembersScreenTest, AfterAnAdditionTheNextFreeSlotAndTheSameDeviceRowAreSelected)
 {

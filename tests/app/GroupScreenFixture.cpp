@@ -15,9 +15,14 @@
 
 namespace quillon::test {
 
-void GroupScreenFixture::OpenOnSample(int screen, int language)
+void GroupScreenFixture::LoadSample()
 {
     ASSERT_EQ(SpeicherManager().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr), 0);
+}
+
+void GroupScreenFixture::OpenOnSample(int screen, int language)
+{
+    LoadSample();
     Open();
     if (language != 0) {
         dialog->SelectLanguage(language);

@@ -19,6 +19,8 @@ namespace quillon::test {
 class GroupScreenFixture : public TransferFixture {
 public:
     void OpenOnSample(int screen, int language = 0);
+    // Only the sample into the current image, for a test that changes it before opening.
+    static void LoadSample();
 
     // The page's controls in the order the group pages claim them.
     [[nodiscard]] CMyButton* Radio(int index) const;    // pool 2201..: group radios 0..8 first

@@ -34,8 +34,7 @@ protected:
     // The sample with group 1's set 1 in the given mode.
     void OpenInMode(uint8_t mode)
     {
-        ASSERT_EQ(SpeicherManager().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr),
-                  0);
+        LoadSample();
         GroupEntry entry = StoredGroup(0);
         entry.flags() = static_cast<uint8_t>((entry.flags() & ~0x03) | mode);
         StoreGroup(0, entry);
