@@ -283,7 +283,7 @@ void CScreenEinGru1::UpdateControls()
                                                             deviceList, nameList, memberCaption, deviceCaption,
                                                             nameCaption})
         Show(control, true);
-    ShowNavigation();
+    ShowCommonControls();
 }
 
 void CScreenEinGru1::Layout()

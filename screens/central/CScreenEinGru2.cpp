@@ -410,7 +410,7 @@ void CScreenEinGru2::UpdateControls()
         Show(control, true);
     for (CMyButton* radio : modeRadios)
         Show(radio, true);
-    ShowNavigation();
+    ShowCommonControls();
 }
 
 void CScreenEinGru2::Layout()

@@ -19,13 +19,15 @@ constexpr int kRadioHeight = 22;
 std::vector<QWidget*> GroupPage::ClaimGroupRadios(int frameObject)
 {
     std::vector<QWidget*> stops;
+    // Their texts are the groups' labels, set with the image.
     for (CMyButton*& radio : groupRadios) {
         radio = ClaimRadio(frameObject, 1);
         stops.push_back(radio);
     }
+    CMyButton* first = groupRadios[0];
     for (CMyButton* radio : groupRadios)
-        if (radio != nullptr && radio != groupRadios[0])
-            static_cast<void>(groupRadios[0]->LinkRadio(radio));
+        if (first != nullptr && radio != nullptr && radio != first)
+            static_cast<void>(first->LinkRadio(radio));
     groupFrame = AddFrame(frameObject);
     return stops;
 }
@@ -68,7 +70,7 @@ void GroupPage::PlaceGroupRadios()
             radio->setGeometry(inner.left(), inner.top() + g * step, inner.width(), kRadioHeight);
 }
 
-void GroupPage::ShowNavigation()
+void GroupPage::ShowCommonControls()
 {
     const bool idle = !Busy();
     for (QWidget* button : {dialog->BackButton(), dialog->NextButton()}) {

@@ -26,8 +26,9 @@ protected:
     void CheckGroupRadio(int group);
     // The column of radios at the left of the page; the rest of the page starts at kPageLeft.
     void PlaceGroupRadios();
-    // Back, next and the tabs: shown, and usable while nothing else holds the page.
-    void ShowNavigation();
+    // The group radios, back, next and the tabs shown; back, next and the tabs usable while
+    // nothing else holds the page.
+    void ShowCommonControls();
 
     [[nodiscard]] GroupEntry& CurrentEntry() { return groups[static_cast<std::size_t>(currentGroup)]; }
     [[nodiscard]] const GroupEntry& CurrentEntry() const { return groups[static_cast<std::size_t>(currentGroup)]; }
