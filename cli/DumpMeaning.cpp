@@ -4,7 +4,7 @@
 #include "DeviceCatalogue.h"
 #include "DeviceSlots.h"
 #include "DeviceWeek.h"
-#include "GroupMembers.h"
+#include "GroupEntry.h"
 #include "GroupWeek.h"
 #include "ImageFileSupport.h"
 #include "ScreenDescription.h"
@@ -19,7 +19,6 @@ namespace quillon::cli {
 namespace {
 
 constexpr std::array<const char*, kDayRows> kDays{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
-constexpr int kGroups = 9;
 
 // A time as the day lists show it, with its option.
 std::string TimeText(uint16_t word)
@@ -101,15 +100,12 @@ void PrintTimeSet(const GroupWeekBytes& block, uint8_t flags, TimeSet set)
     std::printf("\n");
 }
 
-std::string MemberText(const CSpeicherManager& manager, uint8_t value)
+std::string MemberText(const CSpeicherManager& manager, int index)
 {
-    const std::optional<int> index = MemberWordIndex(value);
-    if (!index)
-        return "none";
     DeviceSlot slot;
-    if (Failed(LoadDeviceSlot(manager, *index, slot)))
-        return "slot " + std::to_string(*index + 1) + " (not in use)";
-    return "slot " + std::to_string(*index + 1) + " " + TerminalText(DeviceName(manager, slot));
+    if (Failed(LoadDeviceSlot(manager, index, slot)))
+        return "slot " + std::to_string(index + 1) + " (not in use)";
+    return "slot " + std::to_string(index + 1) + " " + TerminalText(DeviceName(manager, slot));
 }
 
 // The type of the slot's device on its channel (a device of several channels may have a record
@@ -148,19 +144,16 @@ void PrintGroupsByMeaning(const CSpeicherManager& manager)
         GroupWeekBytes block{};
         if (Failed(manager.GetGroupRecord(g, &record)) || Failed(manager.GetGroupWeek(g, block.data())))
             continue;
-        const GroupMembers group = ReadGroupMembers(record);
+        const GroupEntry group = GroupEntry::FromRecord(record);
         std::printf("  group %d \"%s\": option A %s, option B %s\n", g + 1,
-                    TerminalText(GroupLabel(manager, g, group.nameNumber)).c_str(),
-                    (group.flags & kGroupOptionA) != 0 ? "on" : "off",
-                    (group.flags & kGroupOptionB) != 0 ? "on" : "off");
+                    TerminalText(GroupLabel(manager, group.nameNumber(), g)).c_str(),
+                    group.HasFlag(kGroupOptionA) ? "on" : "off", group.HasFlag(kGroupOptionB) ? "on" : "off");
         // A slot that names no device word is empty on the screen.
-        for (int j = 0; j < kGroupMemberSlots; ++j) {
-            const uint8_t value = group.members[static_cast<std::size_t>(j)];
-            if (MemberWordIndex(value))
-                std::printf("    member %d: %s\n", j + 1, MemberText(manager, value).c_str());
-        }
-        PrintTimeSet(block, group.flags, TimeSet::First);
-        PrintTimeSet(block, group.flags, TimeSet::Second);
+        for (int j = 0; j < kMemberSlots; ++j)
+            if (const int index = group.MemberIndex(j); index >= 0)
+                std::printf("    member %d: %s\n", j + 1, MemberText(manager, index).c_str());
+        PrintTimeSet(block, group.flags(), TimeSet::First);
+        PrintTimeSet(block, group.flags(), TimeSet::Second);
     }
 }
 

@@ -1,46 +1,79 @@
 #include "GroupMembers.h"
 
-#include "CSpeicherManager.h"
+#include <algorithm>
 
 namespace quillon {
 
-GroupMembers ReadGroupMembers(const GroupRecord& record)
+const DeviceSlot* GroupMembers::MemberOf(int slot) const
 {
-    GroupMembers group;
-    group.nameNumber = record.field[0];
-    group.flags = record.field[1];
-    for (std::size_t j = 0; j < 6; ++j)
-        group.members[j] = record.field[j + 2];
-    group.members[6] = static_cast<uint8_t>(record.word & 0xFF);
-    group.members[7] = static_cast<uint8_t>(record.word >> 8);
-    group.members[8] = record.flags;
-    return group;
+    const int index = entry_.MemberIndex(slot);
+    if (index < 0)
+        return nullptr;
+    const auto found =
+        std::find_if(devices_.begin(), devices_.end(), [index](const DeviceSlot& d) { return d.index == index; });
+    return found != devices_.end() ? &*found : nullptr;
 }
 
-GroupRecord ToGroupRecord(const GroupMembers& group)
+bool GroupMembers::IsMember(const DeviceSlot& device) const
 {
-    GroupRecord record;
-    record.field[0] = group.nameNumber;
-    record.field[1] = group.flags;
-    for (std::size_t j = 0; j < 6; ++j)
-        record.field[j + 2] = group.members[j];
-    record.word = static_cast<uint16_t>(group.members[6] | group.members[7] << 8);
-    record.flags = group.members[8];
-    return record;
+    for (int slot = 0; slot < kMemberSlots; ++slot)
+        if (entry_.MemberIndex(slot) == device.index)
+            return true;
+    return false;
 }
 
-std::optional<int> MemberWordIndex(uint8_t value)
+void GroupMembers::MarkMembers()
 {
-    if (value == kNoMember || value < kFirstMemberValue)
-        return std::nullopt;
-    return value - kFirstMemberValue;
+    bool any = false;
+    for (int slot = 0; slot < kMemberSlots; ++slot)
+        any = any || Shows(slot);
+    entry_.SetFlag(kGroupHasMembers, any);
 }
 
-std::string GroupLabel(const CSpeicherManager& memory, int g, uint8_t nameNumber)
+int GroupMembers::AddTarget(int selectedSlot) const
 {
-    if (nameNumber >= 2 && nameNumber < memory.GetNameCount(false))
-        return memory.GetName(nameNumber, false);
-    return memory.GetName(1, false) + std::to_string(g + 1);
+    if (selectedSlot >= 0 && selectedSlot < kMemberSlots)
+        return selectedSlot;
+    for (int slot = 0; slot < kMemberSlots; ++slot)
+        if (!Shows(slot))
+            return slot;
+    return -1;
+}
+
+void GroupMembers::Put(int slot, const DeviceSlot& device)
+{
+    entry_.SetSlot(slot, GroupEntry::SlotValueOf(device.index));
+}
+
+void GroupMembers::Remove(int slot)
+{
+    entry_.SetSlot(slot, kEmptySlot);
+}
+
+void GroupMembers::Clear()
+{
+    for (int slot = 0; slot < kMemberSlots; ++slot)
+        entry_.SetSlot(slot, kEmptySlot);
+}
+
+int GroupMembers::NextEmptyAfter(int slot) const
+{
+    return NextAfter(slot, false);
+}
+
+int GroupMembers::NextMemberAfter(int slot) const
+{
+    return NextAfter(slot, true);
+}
+
+int GroupMembers::NextAfter(int slot, bool member) const
+{
+    for (int step = 1; step <= kMemberSlots; ++step) {
+        const int candidate = ((slot + step) % kMemberSlots + kMemberSlots) % kMemberSlots;
+        if (Shows(candidate) == member)
+            return candidate;
+    }
+    return -1;
 }
 
 } // namespace quillon

@@ -1,41 +1,46 @@
 #pragma once
 
-#include "CSpeicher.h"
+#include "DeviceSlots.h"
+#include "GroupEntry.h"
 
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <vector>
 
-// A group record as the group screens read its 11 bytes: byte 0 the name number, byte 1 the
-// flags, bytes 2..10 nine member slots, each 9 + the device word index of a member or 0xFF.
+// The members of one group as the member screen edits them. A slot shows a member when it names
+// a device the central has in use; every other slot is empty to the user, whatever byte it holds
+// (a device taken out of the central leaves its number behind in the groups).
 namespace quillon {
 
-class CSpeicherManager;
+class GroupMembers {
+public:
+    // Both must outlive this view; edits go straight into the entry.
+    GroupMembers(GroupEntry& entry, const std::vector<DeviceSlot>& devices) : entry_(entry), devices_(devices) {}
 
-inline constexpr int kGroupMemberSlots = 9;
-inline constexpr uint8_t kNoMember = 0xFF;
-inline constexpr uint8_t kFirstMemberValue = 9;
+    // The device the slot shows; null for an empty slot.
+    [[nodiscard]] const DeviceSlot* MemberOf(int slot) const;
+    [[nodiscard]] bool Shows(int slot) const { return MemberOf(slot) != nullptr; }
+    [[nodiscard]] bool IsMember(const DeviceSlot& device) const;
+    // Bit 7 of the flag byte says whether any slot shows a member.
+    void MarkMembers();
 
-inline constexpr uint8_t kGroupHasMembers = 0x80; // of the flags
-inline constexpr uint8_t kGroupOptionA = 0x40;
-inline constexpr uint8_t kGroupOptionB = 0x20;
+    // Where an added device goes: the selected slot (it replaces that member), else the first
+    // empty slot; -1 when nothing is selected and all nine slots show members.
+    [[nodiscard]] int AddTarget(int selectedSlot) const;
+    void Put(int slot, const DeviceSlot& device);
+    void Remove(int slot);
+    void Clear();
 
-struct GroupMembers {
-    uint8_t nameNumber = 0;
-    uint8_t flags = 0;
-    std::array<uint8_t, kGroupMemberSlots> members{};
+    // The first slot after `slot` that is empty (shows a member), searching onward and then from
+    // the start; -1 when there is none.
+    [[nodiscard]] int NextEmptyAfter(int slot) const;
+    [[nodiscard]] int NextMemberAfter(int slot) const;
+    // The first empty slot from slot 0 on, -1 in a full group.
+    [[nodiscard]] int FirstEmpty() const { return NextEmptyAfter(kMemberSlots - 1); }
+
+private:
+    [[nodiscard]] int NextAfter(int slot, bool member) const;
+
+    GroupEntry& entry_;
+    const std::vector<DeviceSlot>& devices_;
 };
-
-[[nodiscard]] GroupMembers ReadGroupMembers(const GroupRecord& record);
-[[nodiscard]] GroupRecord ToGroupRecord(const GroupMembers& group);
-
-// The device word index a member slot's value names; none for an empty slot or a value below 9.
-[[nodiscard]] std::optional<int> MemberWordIndex(uint8_t value);
-[[nodiscard]] constexpr uint8_t MemberValue(int wordIndex) { return static_cast<uint8_t>(kFirstMemberValue + wordIndex); }
-
-// The label of group g (0..8): its own name for name numbers from 2 below the name count, else
-// name 1 followed by the group number g + 1.
-[[nodiscard]] std::string GroupLabel(const CSpeicherManager& memory, int g, uint8_t nameNumber);
 
 } // namespace quillon

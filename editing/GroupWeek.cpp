@@ -61,6 +61,15 @@ TimeOfDay AcceptPickedTime(TimeOfDay picked, TimeOfDay previous)
     return {0, previous.minute == 59 ? 1 : 59};
 }
 
+std::vector<int> ListedDayRows(const WeekProgram& program)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < kDayRows; ++r)
+        if (program.Covers(r))
+            rows.push_back(r);
+    return rows;
+}
+
 WeekProgram DecodeGroupWeek(const GroupWeekBytes& block, uint8_t flags, TimeSet set)
 {
     WeekProgram program(kGroupWeek);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The weekly times of a group: a 56-byte block of two time sets, seven day rows each, two time
 // words a row. A set's mode is two bits of the group record's flag byte (byte 1).
@@ -37,6 +38,10 @@ struct GroupTimeEntry {
 // The central unit takes 00:00 for no time, so the picker never stores it: it becomes 00:01
 // when the previous minute was 59 (the picker went forward) and 00:59 otherwise.
 [[nodiscard]] TimeOfDay AcceptPickedTime(TimeOfDay picked, TimeOfDay previous);
+
+// The day rows the day list shows, in order: the rows the set's mode covers (row 0; rows 0 and 5;
+// all seven; none).
+[[nodiscard]] std::vector<int> ListedDayRows(const WeekProgram& program);
 
 // flags is byte 1 of the group record.
 [[nodiscard]] WeekProgram DecodeGroupWeek(const GroupWeekBytes& block, uint8_t flags, TimeSet set);

@@ -1,6 +1,8 @@
 #include "ScreenRegistry.h"
 
 #include "CScreenDatenladen.h"
+#include "CScreenEinGru1.h"
+#include "CScreenEinGru2.h"
 #include "CScreenDatenspeichern.h"
 #include "CScreenEinGer2.h"
 #include "CScreenEinZentrale.h"
@@ -37,8 +39,8 @@ constexpr std::array<ScreenInfo, kLastScreen> kScreens{{
     {3, "CScreenNameAndern", Make<CScreenNameAndern>, 0, 2, true, 2, 4, kNone, "Screen003.dat", 20, "Screen 003.sav", 1},
     {4, "CScreenNameSet", Make<CScreenNameSet>, 0, 2, false, 3, 5, kNone, "Screen004.dat", 20, "Screen 004.sav", 1},
     {5, "CScreenEinGer2", Make<CScreenEinGer2>, 0, 3, true, 4, 6, kNone, "Screen005.dat", 20, "Screen 005.sav", 2},
-    {6, "CScreenEinGru1", nullptr, 0, 4, true, 5, 7, kNone, "Screen006.dat", 25, "Screen 006.sav", 3},
-    {7, "CScreenEinGru2", nullptr, 0, 4, false, 6, 8, kNone, "Screen007.dat", 30, "Screen 007.sav", 1},
+    {6, "CScreenEinGru1", Make<CScreenEinGru1>, 0, 4, true, 5, 7, kNone, "Screen006.dat", 25, "Screen 006.sav", 3},
+    {7, "CScreenEinGru2", Make<CScreenEinGru2>, 0, 4, false, 6, 8, kNone, "Screen007.dat", 30, "Screen 007.sav", 1},
     {8, "CScreenDatenspeichern", Make<CScreenDatenspeichern>, 0, 5, true, 7, kNone, kNone, "Screen008.dat", 20, "Screen 008.sav", 0},
     {9, "CScreenUWSLaden", Make<CScreenUWSLaden>, 1, 0, true, kNone, 10, kNone, "ScreenUWS001.dat", 30, "ScreenUWS 001.sav", 0},
     {10, "CScreenUWSName", nullptr, 1, 1, true, 9, 11, kLinkLost, "ScreenUWS002.dat", 30, "ScreenUWS 002.sav", 1},

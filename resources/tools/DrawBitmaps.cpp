@@ -1,7 +1,13 @@
 // Draws the bitmaps of the main window into a folder: language, navigation, tab and work-area
+<<<<<<< HEAD
 // buttons with their state frames, the transfer screens' buttons, the device list's delete
 // button, the pool radio glyph, the logo and the footer. Run it by hand after changing the look;
 // its output is kept in data/LoaderDaten/Screen/Bitmaps.
+=======
+// buttons with their state frames, the buttons of the transfer screens and the group page, the
+// pool radio glyph, the logo and the footer. Run it by hand after changing the look; its output
+// is kept in data/LoaderDaten/Screen/Bitmaps.
+>>>>>>> groups
 //
 //   quillon-draw-bitmaps FOLDER
 
@@ -373,6 +379,7 @@ void SensorFileGlyph(QPainter& painter, const Look& look, bool outwards)
     Transfer(painter, look, outwards);
 }
 
+<<<<<<< HEAD
 // The tab glyphs: drawn on the 64-unit grid, then shrunk into the upper part of the tab so that
 // the tab's caption fits below them.
 constexpr qreal kTabGlyphScale = 0.62;
@@ -567,6 +574,45 @@ void DeleteGlyph(QPainter& painter, const Look& look)
     painter.drawPath(bin);
     for (const qreal x : {27.0, 32.0, 37.0})
         painter.drawLine(QPointF(x, 29), QPointF(x, 45));
+=======
+// One person: a head and shoulders, filled so that it covers whoever stands behind.
+void Person(QPainter& painter, const Look& look, QPointF head, qreal size)
+{
+    painter.setPen(QPen(look.glyph, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(look.fill);
+    QPainterPath shoulders;
+    const QPointF base(head.x(), head.y() + 2.6 * size);
+    shoulders.moveTo(base.x() - 1.6 * size, base.y() + 1.4 * size);
+    shoulders.cubicTo(base.x() - 1.6 * size, base.y() - 0.4 * size, base.x() + 1.6 * size, base.y() - 0.4 * size,
+                      base.x() + 1.6 * size, base.y() + 1.4 * size);
+    shoulders.closeSubpath();
+    painter.drawPath(shoulders);
+    painter.drawEllipse(head, size, size);
+}
+
+// A group of three with a round badge at the lower right holding +, - or x.
+enum class Badge { Add, Remove, Clear };
+
+void GroupGlyph(QPainter& painter, const Look& look, Badge badge)
+{
+    Person(painter, look, QPointF(20, 20), 5.5);
+    Person(painter, look, QPointF(40, 20), 5.5);
+    Person(painter, look, QPointF(30, 25), 6.5);
+    const QPointF centre(46, 45);
+    painter.setPen(QPen(look.fill, 2));
+    painter.setBrush(look.glyph);
+    painter.drawEllipse(centre, 10.5, 10.5);
+    painter.setPen(QPen(look.fill, 3.5, Qt::SolidLine, Qt::RoundCap));
+    const qreal arm = 5;
+    if (badge == Badge::Clear) {
+        painter.drawLine(centre + QPointF(-arm * 0.8, -arm * 0.8), centre + QPointF(arm * 0.8, arm * 0.8));
+        painter.drawLine(centre + QPointF(-arm * 0.8, arm * 0.8), centre + QPointF(arm * 0.8, -arm * 0.8));
+        return;
+    }
+    painter.drawLine(centre + QPointF(-arm, 0), centre + QPointF(arm, 0));
+    if (badge == Badge::Add)
+        painter.drawLine(centre + QPointF(0, -arm), centre + QPointF(0, arm));
+>>>>>>> groups
 }
 
 void RadioGlyphs(const QString& folder)
@@ -700,7 +746,15 @@ int main(int argc, char** argv)
         HandsetGlyph(p, QRectF(33, 15, 17, 34), look.glyph, 2.5);
         Arrow(p, QPointF(28, 32), QPointF(13, 32), look);
     });
+<<<<<<< HEAD
     save("DeleteDevice", button, false, DeleteGlyph);
+=======
+    // The member buttons of the group page stand beside a list, smaller than the transfer buttons.
+    const QSize small(48, 48);
+    save("GroupAdd", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Add); });
+    save("GroupRemove", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Remove); });
+    save("GroupClear", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Clear); });
+>>>>>>> groups
     RadioGlyphs(folder);
     Logos(folder);
     return 0;

@@ -1,5 +1,7 @@
 #include "ImageEditScreen.h"
 
+#include "ScreenHost.h"
+
 namespace quillon {
 
 void ImageEditScreen::UpdateContents()
@@ -31,6 +33,19 @@ void ImageEditScreen::LeaveTo(int number)
     CommitEdits();
     if (!modified)
         GoToScreen(number);
+}
+
+bool ImageEditScreen::LeaveByBackOrNext(QWidget* focus)
+{
+    if (focus == nullptr)
+        return false;
+    if (focus == dialog->BackButton())
+        LeaveTo(BackScreen());
+    else if (focus == dialog->NextButton())
+        LeaveTo(NextScreen());
+    else
+        return false;
+    return true;
 }
 
 } // namespace quillon

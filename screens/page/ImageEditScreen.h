@@ -44,6 +44,8 @@ protected:
         ImageEditScreen& page_;
     };
     [[nodiscard]] bool InOwnChange() const { return ownChanges > 0; }
+    // The back and next buttons leave through LeaveTo; false for any other control.
+    [[nodiscard]] bool LeaveByBackOrNext(QWidget* focus);
 
 private:
     bool modified = false;

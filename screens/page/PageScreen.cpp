@@ -2,6 +2,7 @@
 
 #include "CMyButton.h"
 #include "CMyStatic.h"
+#include "ControlMessageEvent.h"
 #include "ControlPools.h"
 #include "DisplayText.h"
 #include "LinkFlags.h"
@@ -134,6 +135,14 @@ QLineEdit* PageScreen::ClaimEdit()
     QLineEdit* edit = dialog->Pools().edits.Claim();
     NoteClaim(edit);
     return edit;
+}
+
+void PageScreen::RecheckRadio(CMyButton* radio)
+{
+    if (radio == nullptr)
+        return;
+    radio->SetCheck(true);
+    PostControlMessage(radio, kCtlCheck, 1, 0);
 }
 
 int PageScreen::AddFrame(int captionObject)
@@ -312,6 +321,11 @@ void PageScreen::Report(CMyStatic* line, const std::string& text, int captionEnt
 void PageScreen::PostStateChanged()
 {
     dialog->Post(MSG_STATE_CHANGED, 0, 0);
+}
+
+void PageScreen::PostUpdateControls()
+{
+    dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
 }
 
 } // namespace quillon

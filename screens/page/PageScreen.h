@@ -58,6 +58,10 @@ protected:
     // A picker of hour and minute; its tooltip from the object when given.
     [[nodiscard]] QTimeEdit* ClaimTimePicker(int tooltipObject = -1);
     [[nodiscard]] QLineEdit* ClaimEdit();
+    // Checks a radio again after the page refused a click on another one of its group. The
+    // clicked radio has queued "uncheck" for the rest of its group; the check goes into the same
+    // queue behind it, so it holds once the queue is through.
+    static void RecheckRadio(CMyButton* radio);
     // A captioned group frame drawn by the page, titled with text 0 of the object; its index.
     int AddFrame(int captionObject);
     [[nodiscard]] GroupFrame& Frame(int index) { return frames.at(static_cast<std::size_t>(index)); }
@@ -116,6 +120,8 @@ protected:
     // An outcome the user is told twice: in the line, and in a box with the same text.
     void Report(CMyStatic* line, const std::string& text, int captionEntry, MessageIcon icon, Topmost topmost) const;
     void PostStateChanged();
+    // The page's controls are enabled anew once the window has handled what is queued.
+    void PostUpdateControls();
 
 private:
     LinkContext* context = nullptr;

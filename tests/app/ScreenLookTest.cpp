@@ -46,6 +46,9 @@ TEST_F(ScreenLookTest, ATabToAScreenNotThereLeavesTheShownScreensTabPressed)
         EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 1) << "tab " << k;
         EXPECT_EQ(PressedTab(), 0) << "tab " << k;
     }
+    Click(dialog->TabButton(4));
+    EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 6);
+    EXPECT_EQ(PressedTab(), 4);
     Click(dialog->TabButton(5));
     EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 8);
     EXPECT_EQ(PressedTab(), 5);

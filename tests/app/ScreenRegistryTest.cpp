@@ -61,7 +61,7 @@ TEST(ScreenRegistryTest, OnlyScreensWithAClassAreBuilt)
     int withClass = 0;
     for (int number = kFirstScreen; number <= kLastScreen; ++number)
         withClass += FindScreenInfo(number)->create != nullptr ? 1 : 0;
-    EXPECT_EQ(withClass, 9) << "the transfer screens 1, 8, 9, 17 and 19, the settings 2, the names 3 and 4 and the device list 5";
+    EXPECT_EQ(withClass, 11) << "the transfer screens 1, 8, 9, 17 and 19 and the central unit's pages 2 to 7";
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "StateBits.h"
 #include "TransferScreen.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>

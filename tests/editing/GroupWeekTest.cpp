@@ -79,6 +79,12 @@ TEST_P(GroupModeTest, TheModeDecidesTheRowsListed)
     EXPECT_EQ(program.CoveredRows(), GetParam().listed);
     EXPECT_EQ(program.EditableRows(), GetParam().listed);
     EXPECT_EQ(program.ShownMode(), GetParam().mode);
+    // The day list shows those rows in day order, one list row each.
+    std::vector<int> rows;
+    for (int r = 0; r < kDayRows; ++r)
+        if (Contains(GetParam().listed, r))
+            rows.push_back(r);
+    EXPECT_EQ(ListedDayRows(program), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GroupModeTest,
