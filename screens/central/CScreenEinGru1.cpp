@@ -89,7 +89,7 @@ void CScreenEinGru1::ShowImage()
 {
     // Without an image the records stay as they were built: no names, no members.
     static_cast<void>(LoadGroupEntries(Memory(), groups));
-    devices = ListDevices(Memory());
+    devices = DevicesInUse(Memory());
     FillNames();
     ShowGroup();
 }
@@ -151,14 +151,14 @@ void CScreenEinGru1::ShowMembers()
         const DeviceSlot* member = members.MemberOf(slot);
         if (member != nullptr)
             SetRowTexts(memberList, slot,
-                        {Decimal(slot + 1), Decimal(member->Number()), member->name, AddressText(member->address)});
+                        {Decimal(slot + 1), Decimal(member->index + 1), DeviceName(Memory(), *member), AddressText(member->address)});
         else
             SetRowTexts(memberList, slot, {Decimal(slot + 1)});
     }
     ClearRows(deviceList);
     for (const DeviceSlot& device : devices)
         if (!members.IsMember(device))
-            AddRow(deviceList, {Decimal(device.Number()), device.name, AddressText(device.address)});
+            AddRow(deviceList, {Decimal(device.index + 1), DeviceName(Memory(), device), AddressText(device.address)});
 }
 
 const DeviceSlot* CScreenEinGru1::SelectedDevice() const
@@ -168,7 +168,7 @@ const DeviceSlot* CScreenEinGru1::SelectedDevice() const
         return nullptr;
     const int number = std::atoi(CellText(deviceList, row, kDeviceNumberColumn).c_str());
     for (const DeviceSlot& device : devices)
-        if (device.Number() == number)
+        if (device.index + 1 == number)
             return &device;
     return nullptr;
 }

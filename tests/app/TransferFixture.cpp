@@ -279,15 +279,4 @@ std::vector<uint8_t> TransferFixture::ReceivedCommands() const
     return commands;
 }
 
-QImage TransferFixture::Shoot(const char* name)
-{
-    ProcessEvents();
-    const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
-    EXPECT_TRUE(QDir().mkpath(folder));
-    const QImage page = dialog->grab().toImage();
-    EXPECT_EQ(page.size(), QSize(800, 600));
-    EXPECT_TRUE(page.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-    return page;
-}
-
 } // namespace quillon::test

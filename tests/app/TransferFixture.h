@@ -99,8 +99,6 @@ public:
     QImage Shoot(const char* name);
     // Frames the central received, with their command numbers.
     [[nodiscard]] std::vector<uint8_t> ReceivedCommands() const;
-    // The whole window as the user sees it, also saved as QUILLON_APP_OUTPUT/screenshots/`name`.png.
-    QImage Shoot(const char* name);
 
     // The screens the window builds; a test may put its own in front of the program's.
     CQuillonDlg::ScreenFactory screens;
