@@ -284,14 +284,18 @@ void CMyButton::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CMyButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        if (IsRadio())
-            SetState(kStateCheck);
-        else if (IsCheckBox() || IsToggle())
-            SetState(IsChecked() ? kStateUncheck : kStateCheck);
-    }
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        TakeClick();
     QAbstractButton::mouseReleaseEvent(event);
     RefreshState();
+}
+
+void CMyButton::TakeClick()
+{
+    if (IsRadio())
+        SetState(kStateCheck);
+    else if (IsCheckBox() || IsToggle())
+        SetState(IsChecked() ? kStateUncheck : kStateCheck);
 }
 
 void CMyButton::mouseMoveEvent(QMouseEvent* event)
@@ -340,6 +344,9 @@ void CMyButton::keyPressEvent(QKeyEvent* event)
 
 void CMyButton::keyReleaseEvent(QKeyEvent* event)
 {
+    // Space presses the focused button as a click does, check boxes and radios included.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown())
+        TakeClick();
     QAbstractButton::keyReleaseEvent(event);
     RefreshState();
 }

@@ -112,6 +112,8 @@ private:
     void ApplyCreationDefaults();
     // Reads pressed, disabled and focus from the widget and re-selects the frame.
     void RefreshState();
+    // What a completed click (mouse or Space) does to the check state.
+    void TakeClick();
     [[nodiscard]] int FrameForState() const;
     void SelectFrame();
     void UncheckOtherRadios();

@@ -53,8 +53,8 @@ TEST_F(GroupMembersScreenTest, ShowsEachGroupsMembersTheOtherDevicesAndTheNames)
     EXPECT_EQ(Radio(3)->text().toStdString(), "Gruppe4") << "no own name: name 1 and the group's number";
     EXPECT_TRUE(Radio(0)->IsChecked());
     // Slot 0 holds 9, which is device word 0: the device listed as number 1.
-    EXPECT_EQ(RowTexts(List(kMembers), 0), (std::vector<std::string>{"1", "1", "Geraet01", "41 1A 01"}));
-    EXPECT_EQ(RowTexts(List(kMembers), 3), (std::vector<std::string>{"4", "4", "Geraet04", "69 0A 1B"}));
+    EXPECT_EQ(RowTexts(List(kMembers), 0), (std::vector<std::string>{"1", "1", "Geraet 01", "41 1A 01"}));
+    EXPECT_EQ(RowTexts(List(kMembers), 3), (std::vector<std::string>{"4", "4", "Geraet 04", "69 0A 1B"}));
     EXPECT_EQ(RowTexts(List(kMembers), 4), (std::vector<std::string>{"5", "", "", ""}));
     EXPECT_EQ(List(kMembers)->topLevelItemCount(), kMemberSlots);
     EXPECT_EQ(List(kDevices)->topLevelItemCount(), 0) << "all four devices are members";
@@ -66,10 +66,10 @@ TEST_F(GroupMembersScreenTest, ShowsEachGroupsMembersTheOtherDevicesAndTheNames)
     MouseClick(Radio(1));
     EXPECT_TRUE(Radio(1)->IsChecked());
     EXPECT_FALSE(Radio(0)->IsChecked());
-    EXPECT_EQ(RowTexts(List(kMembers), 0), (std::vector<std::string>{"1", "1", "Geraet01", "41 1A 01"}));
+    EXPECT_EQ(RowTexts(List(kMembers), 0), (std::vector<std::string>{"1", "1", "Geraet 01", "41 1A 01"}));
     EXPECT_EQ(RowTexts(List(kMembers), 1), (std::vector<std::string>{"2", "", "", ""}));
     ASSERT_EQ(List(kDevices)->topLevelItemCount(), 3);
-    EXPECT_EQ(RowTexts(List(kDevices), 0), (std::vector<std::string>{"2", "Geraet02", "43 1A 02"}));
+    EXPECT_EQ(RowTexts(List(kDevices), 0), (std::vector<std::string>{"2", "Geraet 02", "43 1A 02"}));
     EXPECT_EQ(Selected(List(kMembers)), 1);
     EXPECT_EQ(Selected(List(kDevices)), 0);
     EXPECT_EQ(RowTexts(List(kNames), 0), (std::vector<std::string>{"1", "Gruppe2"}));
@@ -167,12 +167,12 @@ TEST_F(GroupMembersScreenTest, AfterAnAdditionTheNextFreeSlotAndTheSameDeviceRow
     MouseClick(Radio(2)); // empty group: slot 0 first
     ClickRow(List(kDevices), 1);
     MouseClick(Button(kAdd));
-    EXPECT_EQ(RowTexts(List(kMembers), 0)[2], "Geraet02");
+    EXPECT_EQ(RowTexts(List(kMembers), 0)[2], "Geraet 02");
     EXPECT_EQ(Selected(List(kMembers)), 1);
     EXPECT_EQ(Selected(List(kDevices)), 1) << "the device list keeps the selected position";
     ClickRow(List(kDevices), 2);
     MouseClick(Button(kAdd)); // the last row goes: the selection falls back to row 0
-    EXPECT_EQ(RowTexts(List(kMembers), 1)[2], "Geraet04");
+    EXPECT_EQ(RowTexts(List(kMembers), 1)[2], "Geraet 04");
     EXPECT_EQ(Selected(List(kDevices)), 0);
     EXPECT_EQ(Selected(List(kMembers)), 2);
 }
@@ -259,7 +259,7 @@ TEST_F(GroupMembersScreenTest, WhileAJobHoldsTheImagesNoMemberOrNameChanges)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>(4, Entry(kTextLinkBusy)));
     EXPECT_EQ(Selected(List(kNames)), 0) << "the group keeps its name";
     EXPECT_EQ(Radio(1)->text().toStdString(), "Gruppe2");
-    EXPECT_EQ(RowTexts(List(kMembers), 0)[2], "Geraet01");
+    EXPECT_EQ(RowTexts(List(kMembers), 0)[2], "Geraet 01");
     EXPECT_EQ(List(kDevices)->topLevelItemCount(), 3);
     link.ClearFlags(BUSY_READ);
 

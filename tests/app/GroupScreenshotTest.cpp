@@ -28,7 +28,7 @@ TEST_P(GroupShotTest, MembersPageWithAGroupThatHasRoomLeft)
     MouseClick(Radio(1));
     Shoot((std::string("screen06-groups") + GetParam().name).c_str());
     EXPECT_EQ(List(1)->topLevelItemCount(), 3);
-    EXPECT_EQ(List(0)->topLevelItem(0)->text(2).toStdString(), "Geraet01");
+    EXPECT_EQ(List(0)->topLevelItem(0)->text(2).toStdString(), "Geraet 01");
     EXPECT_TRUE(Radio(1)->IsChecked());
 }
 

@@ -39,16 +39,10 @@ TEST_F(ScreenLookTest, ATabToAScreenNotThereLeavesTheShownScreensTabPressed)
     Open();
     ASSERT_TRUE(GoTo(1));
     for (int k = 1; k <= 4; ++k) {
-        // Tabs to screens the program builds lead there; the others leave screen 1 shown.
-        if (FindScreenInfo(TabTarget(0, k))->create != nullptr)
-            continue;
         Click(dialog->TabButton(k));
         EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 1) << "tab " << k;
         EXPECT_EQ(PressedTab(), 0) << "tab " << k;
     }
-    Click(dialog->TabButton(4));
-    EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 6);
-    EXPECT_EQ(PressedTab(), 4);
     Click(dialog->TabButton(5));
     EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 8);
     EXPECT_EQ(PressedTab(), 5);

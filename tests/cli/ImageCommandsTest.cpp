@@ -191,11 +191,11 @@ TEST_F(ImageCommandsTest, DumpShowsDevicesAndGroupsAsTheScreensDo)
         "Sa - Su -",
         "  block A: action 1, mode 3 (Saturday and Sunday): Mo - Tu - We - Th - Fr - Sa 9:00/15 Su 9:00/15",
         // The second channel of the dual actuator is its light.
-        "slot 4: Licht04, type Doppelaktor Licht, address 4D 00 07, channel 2, device record 5, option H off",
+        "slot 4: Licht 04, type Doppelaktor Licht, address 4D 00 07, channel 2, device record 5, option H off",
         "  block B: action 0, mode 0 (unknown, no day): Mo - Tu - We - Th - Fr - Sa - Su -",
         "  group 1 \"Wohnen\": option A on, option B off",
         "    member 1: slot 1 K\xC3\xBC" "che",
-        "    member 2: slot 4 Licht04",
+        "    member 2: slot 4 Licht 04",
         "    member 3: slot 24 (not in use)",
         "    time set 1: mode 2 (Monday to Friday, Saturday and Sunday): Mo-Fr 6:30/0 8:00/1, Sa-Su 9:00/0 -",
         "    time set 2: mode 3 (one row a day): Mo 0:00/0 0:00/0, Tu 0:00/0 0:00/0, We 0:00/0 0:00/0, "

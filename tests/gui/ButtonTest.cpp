@@ -112,6 +112,23 @@ TEST_F(ButtonTest, ReleaseOutsideLeavesACheckBoxAsItWas)
     EXPECT_TRUE(box->IsChecked());
 }
 
+TEST_F(ButtonTest, SpaceOnTheFocusedButtonActsAsAClick)
+{
+    CMyButton* box = AddButton(kButtonCheckBox | kButtonDrawText);
+    CMyButton* radio = AddButton(kButtonRadio | kButtonDrawText);
+    Show();
+    QSignalSpy clicks(box, &QAbstractButton::clicked);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(box->IsChecked());
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_EQ(clicks.count(), 2);
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Space);
+    EXPECT_TRUE(radio->IsChecked());
+}
+
 TEST_F(ButtonTest, FrozenButtonIgnoresClicks)
 {
     CMyButton* button = AddButton(kToggleStyle | kStyleFrozen);
