@@ -1,13 +1,7 @@
 // Draws the bitmaps of the main window into a folder: language, navigation, tab and work-area
-<<<<<<< HEAD
-// buttons with their state frames, the transfer screens' buttons, the device list's delete
-// button, the pool radio glyph, the logo and the footer. Run it by hand after changing the look;
-// its output is kept in data/LoaderDaten/Screen/Bitmaps.
-=======
-// buttons with their state frames, the buttons of the transfer screens and the group page, the
-// pool radio glyph, the logo and the footer. Run it by hand after changing the look; its output
-// is kept in data/LoaderDaten/Screen/Bitmaps.
->>>>>>> groups
+// buttons with their state frames, the buttons of the transfer screens, the device list's delete
+// button and the group page's member buttons, the pool radio glyph, the logo and the footer. Run it
+// by hand after changing the look; its output is kept in data/LoaderDaten/Screen/Bitmaps.
 //
 //   quillon-draw-bitmaps FOLDER
 
@@ -379,7 +373,6 @@ void SensorFileGlyph(QPainter& painter, const Look& look, bool outwards)
     Transfer(painter, look, outwards);
 }
 
-<<<<<<< HEAD
 // The tab glyphs: drawn on the 64-unit grid, then shrunk into the upper part of the tab so that
 // the tab's caption fits below them.
 constexpr qreal kTabGlyphScale = 0.62;
@@ -554,6 +547,8 @@ void TabGlyphs(const QString& folder, const QSize& size)
     for (std::size_t area = 0; area < areas.size(); ++area)
         for (std::size_t k = 0; k < areas[area].size(); ++k)
             SaveStates(folder, QStringLiteral("Tab%1%2").arg(area).arg(k), size, false, OnTab(areas[area][k]));
+}
+
 // A waste bin: the device leaves the central unit's table.
 void DeleteGlyph(QPainter& painter, const Look& look)
 {
@@ -574,7 +569,8 @@ void DeleteGlyph(QPainter& painter, const Look& look)
     painter.drawPath(bin);
     for (const qreal x : {27.0, 32.0, 37.0})
         painter.drawLine(QPointF(x, 29), QPointF(x, 45));
-=======
+}
+
 // One person: a head and shoulders, filled so that it covers whoever stands behind.
 void Person(QPainter& painter, const Look& look, QPointF head, qreal size)
 {
@@ -612,7 +608,6 @@ void GroupGlyph(QPainter& painter, const Look& look, Badge badge)
     painter.drawLine(centre + QPointF(-arm, 0), centre + QPointF(arm, 0));
     if (badge == Badge::Add)
         painter.drawLine(centre + QPointF(0, -arm), centre + QPointF(0, arm));
->>>>>>> groups
 }
 
 void RadioGlyphs(const QString& folder)
@@ -746,15 +741,12 @@ int main(int argc, char** argv)
         HandsetGlyph(p, QRectF(33, 15, 17, 34), look.glyph, 2.5);
         Arrow(p, QPointF(28, 32), QPointF(13, 32), look);
     });
-<<<<<<< HEAD
     save("DeleteDevice", button, false, DeleteGlyph);
-=======
     // The member buttons of the group page stand beside a list, smaller than the transfer buttons.
     const QSize small(48, 48);
     save("GroupAdd", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Add); });
     save("GroupRemove", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Remove); });
     save("GroupClear", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Clear); });
->>>>>>> groups
     RadioGlyphs(folder);
     Logos(folder);
     return 0;
