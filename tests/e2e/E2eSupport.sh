@@ -49,7 +49,8 @@ start_simulator() {
 
 # quillon, pointed at the simulator (extra environment as arguments); sets $program and $window.
 start_program() {
-  env QUILLON_PORTS="$work/central" "$@" "$bin/quillon" > "$work/quillon.log" 2>&1 &
+  # The window must reach the X server, whatever platform the calling shell chose for Qt.
+  env -u QT_QPA_PLATFORM QUILLON_PORTS="$work/central" "$@" "$bin/quillon" > "$work/quillon.log" 2>&1 &
   program=$!
   pids+=("$program")
   wait_until 15 has_window "Handzentrale Pellworth" || fail "the window did not appear"
