@@ -28,19 +28,7 @@ struct Shot {
     std::map<uint32_t, std::string> types;
 };
 
-class DeviceListScreenshotTest : public ::testing::TestWithParam<Shot>, public test::DeviceListFixture {
-protected:
-    QImage Shoot(const char* name)
-    {
-        ProcessEvents();
-        const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
-        EXPECT_TRUE(QDir().mkpath(folder));
-        const QImage page = dialog->grab().toImage();
-        EXPECT_EQ(page.size(), QSize(800, 600));
-        EXPECT_TRUE(page.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-        return page;
-    }
-};
+class DeviceListScreenshotTest : public ::testing::TestWithParam<Shot>, public test::DeviceListFixture {};
 
 // A check box or radio draws inside its face (2 pixels in) and margins (2 more), its text right of
 // its glyph (the button's own bitmap where it has one) with a gap of 4; a caption that needs more
