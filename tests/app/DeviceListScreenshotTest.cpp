@@ -7,7 +7,6 @@
 #include "Paths.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTimeEdit>
