@@ -39,6 +39,7 @@ public:
     }
 
     constexpr void SetOption(bool on) { value_ = on ? (value_ | kOption) : (value_ & ~kOption); }
+    constexpr void SetNameNumber(uint8_t number) { value_ = (value_ & ~0xFFu) | number; }
     // Only the block's nibble changes; an action above 15 keeps its low four bits.
     constexpr void SetAction(TimeBlockKind kind, uint8_t action)
     {

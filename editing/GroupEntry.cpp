@@ -94,11 +94,11 @@ std::string GroupLabel(const CSpeicherManager& manager, uint8_t nameNumber, int 
     return DefaultGroupLabel(manager, group);
 }
 
-std::string DefaultGroupLabel(const CSpeicherManager& manager, int group)
+std::string DefaultGroupLabel(const CSpeicherManager& manager, int group, std::string_view separator)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%d", group + 1);
-    return manager.GetName(kDefaultName, false) + number;
+    return manager.GetName(kDefaultName, false) + std::string(separator) + number;
 }
 
 } // namespace quillon

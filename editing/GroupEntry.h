@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A group record as the group screens use its 11 bytes: byte 0 the name number, byte 1 the flag
 // byte, bytes 2..10 nine member slots. The image hands the same bytes out as an 8-byte field, a
@@ -67,6 +68,7 @@ using GroupEntries = std::array<GroupEntry, kGroups>;
 // The group's own name when its name number names one (2 and above, below the name count);
 // otherwise the default name (name 1) followed by the group number ("GRUPPE 4" for group 3).
 [[nodiscard]] std::string GroupLabel(const CSpeicherManager& manager, uint8_t nameNumber, int group);
-[[nodiscard]] std::string DefaultGroupLabel(const CSpeicherManager& manager, int group);
+// `separator` stands between the name and the number.
+[[nodiscard]] std::string DefaultGroupLabel(const CSpeicherManager& manager, int group, std::string_view separator = "");
 
 } // namespace quillon

@@ -3,6 +3,7 @@
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
 #include "CentralNames.h"
+#include "DeviceSlots.h"
 #include "ControlPools.h"
 #include "DisplayText.h"
 #include "ScreenHost.h"
@@ -48,7 +49,7 @@ std::vector<QWidget*> CScreenNameSet::ClaimScreenControls()
     return {tree, nameList};
 }
 
-bool CScreenNameSet::DeviceWord(int index, uint32_t& word) const
+bool CScreenNameSet::ReadWord(int index, uint32_t& word) const
 {
     return index >= 0 && index < Memory().GetDeviceWordCount() && Memory().GetDeviceWord(index, &word) >= 0;
 }
@@ -57,26 +58,24 @@ void CScreenNameSet::ShowImage()
 {
     SetLine(treeCaption, Text(kTreeCaptionObject, 0));
     SetLine(listCaption, Text(kListCaptionObject, 0));
-    for (int g = 0; g < kGroupCount; ++g)
-        if (Memory().GetGroupRecord(g, &groups[static_cast<std::size_t>(g)]) < 0)
-            groups[static_cast<std::size_t>(g)] = GroupRecord{};
+    // Without an image the records stay as they were built: no names, no members.
+    static_cast<void>(LoadGroupEntries(Memory(), groups));
     FillTree();
     FillNames();
 }
 
 void CScreenNameSet::StoreEdits()
 {
-    for (int g = 0; g < kGroupCount; ++g)
-        static_cast<void>(Memory().SetGroupRecord(g, groups[static_cast<std::size_t>(g)]));
+    static_cast<void>(StoreGroupEntries(Memory(), groups));
 }
 
 std::string CScreenNameSet::Label(int id) const
 {
-    if (id >= 0 && id < kGroupCount)
-        return GroupLabel(Memory(), groups[static_cast<std::size_t>(id)], id);
+    if (id >= 0 && id < kGroups)
+        return GroupLabel(Memory(), groups[static_cast<std::size_t>(id)].nameNumber(), id);
     uint32_t word = 0;
     const int index = id - kFirstDeviceItem;
-    if (id >= kFirstDeviceItem && DeviceWord(index, word))
+    if (id >= kFirstDeviceItem && ReadWord(index, word))
         return DeviceLabel(Memory(), word, index);
     return Text(kAllDevicesObject, 0);
 }
@@ -92,14 +91,14 @@ void CScreenNameSet::FillTree()
     };
     const auto inUse = [this](int index) {
         uint32_t word = 0;
-        return DeviceWord(index, word) && DeviceInUse(word);
+        return ReadWord(index, word) && quillon::DeviceWord(word).InUse();
     };
-    for (int g = 0; g < kGroupCount; ++g) {
+    for (int g = 0; g < kGroups; ++g) {
         QTreeWidgetItem* group = add(nullptr, g);
         for (int slot = 0; slot < kMemberSlots; ++slot) {
-            const int member = GroupByte(groups[static_cast<std::size_t>(g)], kFirstMemberByte + slot);
-            if (member != kEmptyMember && member >= kMemberBase && inUse(member - kMemberBase))
-                add(group, kFirstDeviceItem + member - kMemberBase);
+            const int member = groups[static_cast<std::size_t>(g)].MemberIndex(slot);
+            if (member >= 0 && inUse(member))
+                add(group, kFirstDeviceItem + member);
         }
     }
     QTreeWidgetItem* all = add(nullptr, kAllDevicesItem);
@@ -137,11 +136,11 @@ void CScreenNameSet::ShowNameOf(const QTreeWidgetItem* item)
     int number = -1;
     std::string defaultName;
     uint32_t word = 0;
-    if (id >= 0 && id < kGroupCount) {
-        number = GroupByte(groups[static_cast<std::size_t>(id)], 0);
+    if (id >= 0 && id < kGroups) {
+        number = groups[static_cast<std::size_t>(id)].nameNumber();
         defaultName = DefaultGroupLabel(Memory(), id, " ");
-    } else if (id >= kFirstDeviceItem && DeviceWord(id - kFirstDeviceItem, word)) {
-        number = DeviceNameNumber(word);
+    } else if (id >= kFirstDeviceItem && ReadWord(id - kFirstDeviceItem, word)) {
+        number = quillon::DeviceWord(word).NameNumber();
         if (number == 0)
             number = kDefaultNameNumber;
         defaultName = DefaultDeviceLabel(Memory(), id - kFirstDeviceItem);
@@ -211,17 +210,19 @@ void CScreenNameSet::Assign()
         return;
     }
     const int number = row->text(kNumberColumn).toInt();
-    if (id < kGroupCount) {
-        GroupRecord& group = groups[static_cast<std::size_t>(id)];
-        SetGroupByte(group, 0, static_cast<uint8_t>(number));
-        static_cast<void>(Memory().SetGroupRecord(id, group));
+    if (id < kGroups) {
+        GroupEntry& group = groups[static_cast<std::size_t>(id)];
+        group.SetNameNumber(static_cast<uint8_t>(number));
+        static_cast<void>(Memory().SetGroupRecord(id, group.ToRecord()));
     } else {
         const int index = id - kFirstDeviceItem;
         uint32_t word = 0;
-        if (!DeviceWord(index, word))
+        if (!ReadWord(index, word))
             return;
         const uint8_t stored = number == kDefaultNameNumber ? 0 : static_cast<uint8_t>(number);
-        static_cast<void>(Memory().SetDeviceWord(index, WithDeviceNameNumber(word, stored)));
+        quillon::DeviceWord named(word);
+        named.SetNameNumber(stored);
+        static_cast<void>(Memory().SetDeviceWord(index, named.value()));
     }
     RelabelTree();
     UpdateControls();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CSpeicher.h"
+#include "GroupEntry.h"
 #include "ImageEditScreen.h"
-
-#include <array>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -47,9 +45,9 @@ private:
     void OnTreeChoice();
     // The chosen name to the chosen item, written at once.
     void Assign();
-    [[nodiscard]] bool DeviceWord(int index, uint32_t& word) const;
+    [[nodiscard]] bool ReadWord(int index, uint32_t& word) const;
 
-    std::array<GroupRecord, 9> groups{};
+    GroupEntries groups{};
     QTreeWidget* tree = nullptr;
     QTreeWidget* nameList = nullptr;
     CMyStatic* treeCaption = nullptr;

@@ -5,6 +5,8 @@
 #include "CScreenNameSet.h"
 #include "CSpeicherManager.h"
 #include "CentralNames.h"
+#include "DeviceSlots.h"
+#include "GroupEntry.h"
 #include "TextEncoding.h"
 
 #include <QLineEdit>
@@ -162,21 +164,23 @@ protected:
         for (int index = 0; index < Memory().GetDeviceWordCount(); ++index) {
             uint32_t word = 0;
             ASSERT_EQ(Memory().GetDeviceWord(index, &word), 0);
-            if (DeviceInUse(word))
+            if (DeviceWord(word).InUse())
                 devices.push_back(index);
         }
         ASSERT_GE(devices.size(), 2u) << "the sample has devices";
-        GroupRecord group;
-        ASSERT_EQ(Memory().GetGroupRecord(0, &group), 0);
-        SetGroupByte(group, 0, 5);
+        GroupRecord record;
+        ASSERT_EQ(Memory().GetGroupRecord(0, &record), 0);
+        GroupEntry group = GroupEntry::FromRecord(record);
+        group.SetNameNumber(5);
         for (int slot = 0; slot < kMemberSlots; ++slot)
-            SetGroupByte(group, kFirstMemberByte + slot, kEmptyMember);
-        SetGroupByte(group, kFirstMemberByte, static_cast<uint8_t>(kMemberBase + devices[0]));
-        SetGroupByte(group, kFirstMemberByte + 3, static_cast<uint8_t>(kMemberBase + devices[1]));
-        ASSERT_EQ(Memory().SetGroupRecord(0, group), 0);
-        ASSERT_EQ(Memory().GetGroupRecord(1, &group), 0);
-        SetGroupByte(group, 0, 0);
-        ASSERT_EQ(Memory().SetGroupRecord(1, group), 0);
+            group.SetSlot(slot, kEmptySlot);
+        group.SetSlot(0, GroupEntry::SlotValueOf(devices[0]));
+        group.SetSlot(3, GroupEntry::SlotValueOf(devices[1]));
+        ASSERT_EQ(Memory().SetGroupRecord(0, group.ToRecord()), 0);
+        ASSERT_EQ(Memory().GetGroupRecord(1, &record), 0);
+        group = GroupEntry::FromRecord(record);
+        group.SetNameNumber(0);
+        ASSERT_EQ(Memory().SetGroupRecord(1, group.ToRecord()), 0);
     }
 
     [[nodiscard]] QTreeWidgetItem* Root(int index) const { return Tree()->topLevelItem(index); }
@@ -186,11 +190,18 @@ protected:
         EXPECT_EQ(Memory().GetDeviceWord(index, &word), 0);
         return word;
     }
+    // The word with another name number.
+    [[nodiscard]] static uint32_t Named(uint32_t word, uint8_t number)
+    {
+        DeviceWord named(word);
+        named.SetNameNumber(number);
+        return named.value();
+    }
     [[nodiscard]] static uint8_t GroupName(int g)
     {
         GroupRecord record;
         EXPECT_EQ(Memory().GetGroupRecord(g, &record), 0);
-        return GroupByte(record, 0);
+        return GroupEntry::FromRecord(record).nameNumber();
     }
     // The row of the name list that holds name number n.
     [[nodiscard]] QTreeWidgetItem* RowOf(int n) const
@@ -231,13 +242,13 @@ TEST_F(NameSetTest, ChoosingANameGivesItToTheChosenDeviceAtOnce)
     ClickRow(Tree(), item);
     EXPECT_EQ(RowName(Row(0)), Windows1252ToUtf8(DefaultDeviceLabel(Memory(), device)));
     ClickRow(List(), RowOf(7));
-    EXPECT_EQ(DeviceNameNumber(Word(device)), 7) << "written at once";
+    EXPECT_EQ(DeviceWord(Word(device)).NameNumber(), 7) << "written at once";
     EXPECT_EQ(Label(item), Name(7));
     EXPECT_EQ(Label(Root(0)->child(1)), Name(7)) << "the device as a member of group 1 too";
 
     // The first row is the device's default name: name number 0.
     ClickRow(List(), Row(0));
-    EXPECT_EQ(DeviceNameNumber(Word(device)), 0);
+    EXPECT_EQ(DeviceWord(Word(device)).NameNumber(), 0);
     EXPECT_EQ(Label(item), Windows1252ToUtf8(DefaultDeviceLabel(Memory(), device)));
 }
 
@@ -264,13 +275,13 @@ TEST_F(NameSetTest, MarkingTheNameOfAnItemRenamesNothing)
     for (int n = 2; n <= 12; ++n)
         ASSERT_EQ(Memory().SetName(n, n == 10 ? "" : "RAUM " + std::to_string(n)), 0);
     const int device = devices[0];
-    ASSERT_EQ(Memory().SetDeviceWord(device, WithDeviceNameNumber(Word(device), 10)), 0);
+    ASSERT_EQ(Memory().SetDeviceWord(device, Named(Word(device), 10)), 0);
     const CScreenNameSet& page = AssignPage();
     ASSERT_EQ(RowOf(10), nullptr);
     ClickRow(Tree(), Root(9)->child(0));
     ASSERT_NE(List()->currentItem(), nullptr);
     EXPECT_NE(List()->currentItem()->text(kNumberColumn).toInt(), 10);
-    EXPECT_EQ(DeviceNameNumber(Word(device)), 10);
+    EXPECT_EQ(DeviceWord(Word(device)).NameNumber(), 10);
     ClickRow(Tree(), Root(0));
     EXPECT_EQ(GroupName(0), 5);
     EXPECT_FALSE(page.Modified());
