@@ -20,7 +20,7 @@ namespace quillon::test {
 
 void CentralPageFixture::OpenOnSample()
 {
-    ASSERT_EQ(Memory().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr), 0);
+    LoadSample();
     Open({}, false);
 }
 
@@ -68,23 +68,6 @@ QTreeWidget* CentralPageFixture::Tree() const
 void CentralPageFixture::Toggle(CMyButton* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    ProcessEvents();
-}
-
-void CentralPageFixture::Choose(QComboBox* combo, int index)
-{
-    // What the combo's list does when the user picks an entry.
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    ProcessEvents();
-}
-
-void CentralPageFixture::ClickRow(QTreeWidget* list, QTreeWidgetItem* row)
-{
-    ASSERT_NE(row, nullptr);
-    list->scrollToItem(row);
-    ProcessEvents();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
     ProcessEvents();
 }
 

@@ -42,8 +42,6 @@ public:
 
     // The user's actions.
     void Toggle(CMyButton* box);
-    void Choose(QComboBox* combo, int index);
-    void ClickRow(QTreeWidget* list, QTreeWidgetItem* row);
     // Types the text at the edit's caret, a key press per character (umlauts too).
     void Type(QLineEdit* edit, const QString& text);
     // Replaces the edit's text by typing, as the user does after selecting all.

@@ -185,23 +185,6 @@ void DeviceListFixture::ClickButton(CMyButton* button)
     ProcessEvents();
 }
 
-void DeviceListFixture::ClickRow(QTreeWidget* list, int row)
-{
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    ASSERT_NE(item, nullptr);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    ProcessEvents();
-}
-
-void DeviceListFixture::Choose(QComboBox* combo, int index)
-{
-    // What the combo's drop-down does when the user picks an entry.
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    ProcessEvents();
-}
-
 void DeviceListFixture::PickTime(int hour, int minute)
 {
     // What the picker reports once the user has typed the time.

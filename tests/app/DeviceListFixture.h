@@ -57,8 +57,6 @@ public:
 
     // The user's actions, each followed by what the window does next.
     void ClickButton(CMyButton* button);
-    void ClickRow(QTreeWidget* list, int row);
-    void Choose(QComboBox* combo, int index);
     void PickTime(int hour, int minute);
 
     // UTF-8 texts of the lists.

@@ -15,11 +15,6 @@
 
 namespace quillon::test {
 
-void GroupScreenFixture::LoadSample()
-{
-    ASSERT_EQ(SpeicherManager().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr), 0);
-}
-
 void GroupScreenFixture::OpenOnSample(int screen, int language)
 {
     LoadSample();
@@ -46,26 +41,12 @@ void GroupScreenFixture::MouseClick(QWidget* control)
     ProcessEvents();
 }
 
-void GroupScreenFixture::ClickRow(QTreeWidget* list, int row)
-{
-    ASSERT_NE(list, nullptr);
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    ASSERT_NE(item, nullptr) << row;
-    list->scrollToItem(item);
-    const QPoint centre = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    ProcessEvents();
-}
-
 void GroupScreenFixture::ChooseEntry(QComboBox* combo, const std::string& text)
 {
     ASSERT_NE(combo, nullptr);
     const int index = combo->findText(QString::fromStdString(text));
     ASSERT_GE(index, 0) << text;
-    combo->setCurrentIndex(index);
-    // What the combo reports when the user picks an entry from its list.
-    emit combo->activated(index);
-    ProcessEvents();
+    Choose(combo, index);
 }
 
 std::vector<std::string> GroupScreenFixture::RowTexts(const QTreeWidget* list, int row)

@@ -19,8 +19,6 @@ namespace quillon::test {
 class GroupScreenFixture : public TransferFixture {
 public:
     void OpenOnSample(int screen, int language = 0);
-    // Only the sample into the current image, for a test that changes it before opening.
-    static void LoadSample();
 
     // The page's controls in the order the group pages claim them.
     [[nodiscard]] CMyButton* Radio(int index) const;    // pool 2201..: group radios 0..8 first
@@ -29,9 +27,8 @@ public:
     [[nodiscard]] QComboBox* Combo(int index) const;
     [[nodiscard]] QTimeEdit* Picker(int index) const;
 
-    // As the user does it: a mouse click on a button, on a row of a list.
+    // As the user does it: a mouse click on a button.
     void MouseClick(QWidget* control);
-    void ClickRow(QTreeWidget* list, int row);
     // The user chooses the entry of a combo box showing this text (UTF-8).
     void ChooseEntry(QComboBox* combo, const std::string& text);
     // The texts of a list row, UTF-8.

@@ -11,11 +11,15 @@
 #include "ScreenRegistry.h"
 #include "LinkFlags.h"
 #include "MessageTexts.h"
+#include "Paths.h"
 #include "StateBits.h"
 #include "TextEncoding.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +172,38 @@ void TransferFixture::Open(const std::string& commandLine, bool connect)
 bool TransferFixture::WaitConnected()
 {
     return WaitFor([this] { return (dialog->StateFlags() & kStateLinkReady) != 0; });
+}
+
+void TransferFixture::LoadSample()
+{
+    ASSERT_EQ(SpeicherManager().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr), 0);
+}
+
+void TransferFixture::ClickRow(QTreeWidget* list, QTreeWidgetItem* row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(row, nullptr);
+    list->scrollToItem(row);
+    ProcessEvents();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    ProcessEvents();
+}
+
+void TransferFixture::ClickRow(QTreeWidget* list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    ASSERT_NE(item, nullptr) << row;
+    ClickRow(list, item);
+}
+
+void TransferFixture::Choose(QComboBox* combo, int index)
+{
+    ASSERT_NE(combo, nullptr);
+    // What the combo's list does when the user picks an entry.
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    ProcessEvents();
 }
 
 std::vector<QWidget*> TransferFixture::WaysOn() const

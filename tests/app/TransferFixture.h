@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
 namespace quillon {
 class CMyButton;
 class CMyProgressCtrl;
@@ -92,6 +96,12 @@ public:
     [[nodiscard]] static std::string Entry(int entry);
     // A text line of the active screen's description as UTF-8.
     [[nodiscard]] std::string ScreenText(int object, int line) const;
+    // The sample configuration of the data folder as the current image.
+    static void LoadSample();
+    // The user's actions on lists and combos, as their signals report them.
+    void ClickRow(QTreeWidget* list, QTreeWidgetItem* row);
+    void ClickRow(QTreeWidget* list, int row);
+    void Choose(QComboBox* combo, int index);
     // The back and next arrows and the tabs of the active screen that lead to a screen there is.
     [[nodiscard]] std::vector<QWidget*> WaysOn() const;
     // The whole window as the user sees it, also saved for review as screenshots/`name`.png in the
