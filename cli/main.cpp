@@ -1,4 +1,5 @@
 #include "CliCommands.h"
+#include "ProgramVersion.h"
 
 #include <cstdio>
 #include <cstring>
@@ -44,7 +45,7 @@ constexpr Command kCommands[] = {
 
 void PrintUsage(std::FILE* out)
 {
-    std::fprintf(out, "usage: quillon-cli COMMAND [ARGUMENTS]\n\ncommands:\n");
+    std::fprintf(out, "usage: quillon-cli COMMAND [ARGUMENTS]\n       quillon-cli --version\n\ncommands:\n");
     for (const Command& command : kCommands)
         std::fprintf(out, "  %s %s\n      %s\n", command.name, command.usage, command.summary);
 }
@@ -58,6 +59,10 @@ int main(int argc, char** argv)
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", quillon::ProgramVersionLine("quillon-cli").c_str());
+        return 0;
     }
     for (const Command& command : kCommands) {
         if (std::strcmp(argv[1], command.name) == 0)

@@ -2,8 +2,10 @@
 
 #include "Paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -29,20 +31,39 @@ std::string DataHome()
     return {};
 }
 
-// Everything after the last "\" removed, so the folder keeps its final "\".
-std::string FolderOf(const std::string& windowsPath)
+bool IsFolder(const std::string& nativePath)
 {
-    const std::size_t slash = windowsPath.rfind('\\');
-    return slash == std::string::npos ? std::string() : windowsPath.substr(0, slash + 1);
+    struct stat status {};
+    return ::stat(nativePath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
+
+std::string ProgramFolderOf(const std::string& programFile)
+{
+    const std::size_t slash = programFile.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    const std::string own = programFile.substr(0, slash + 1);
+    std::string folder = own;
+    if (!IsFolder(own + kDataFolderName)) {
+        const std::string installed = own + "../share/" + kInstalledDataSubfolder;
+        if (IsFolder(installed + "/" + kDataFolderName)) {
+            char resolved[PATH_MAX];
+            folder = ::realpath(installed.c_str(), resolved) != nullptr ? std::string(resolved) : installed;
+        }
+    }
+    std::string windowsForm = NormalizePath(FromNativePath(folder));
+    if (windowsForm.empty() || windowsForm.back() != '\\')
+        windowsForm += '\\';
+    return windowsForm;
+}
 
 std::string GetFolder(FolderKind kind)
 {
     switch (kind) {
     case FolderKind::Program:
-        return FolderOf(FromNativePath(ProgramFile()));
+        return ProgramFolderOf(ProgramFile());
     case FolderKind::UserData:
     case FolderKind::SharedData: {
         // Normalised first, so "/data/" or "//data" give one separator before the names joined to it.

@@ -97,6 +97,36 @@ TEST(FoldersTest, ProgramFolderHoldsTheRunningProgram)
     EXPECT_EQ(GetFolder(0), folder);
 }
 
+// Where a program file finds its data folder: beside itself (the build tree, a copied folder), or
+// in <prefix>/share/quillon for a program installed to <prefix>/bin.
+TEST(FoldersTest, ProgramFolderIsWhereTheDataFolderIs)
+{
+    struct Case {
+        const char* name;
+        bool dataBeside;
+        bool dataInShare;
+        const char* expected; // below the scratch folder
+    };
+    const Case cases[] = {
+        {"data beside the program", true, false, "\\usr\\bin\\"},
+        {"installed: data in the share folder", false, true, "\\usr\\share\\quillon\\"},
+        {"both: the data beside wins", true, true, "\\usr\\bin\\"},
+        {"none: the program's own folder", false, false, "\\usr\\bin\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        fs::create_directories(scratch.Path() / "usr" / "bin");
+        if (c.dataBeside)
+            fs::create_directories(scratch.Path() / "usr" / "bin" / "LoaderDaten");
+        if (c.dataInShare)
+            fs::create_directories(scratch.Path() / "usr" / "share" / "quillon" / "LoaderDaten");
+        const std::string program = (scratch.Path() / "usr" / "bin" / "quillon").string();
+
+        EXPECT_EQ(ProgramFolderOf(program), scratch.ProgramPath() + c.expected);
+    }
+}
+
 TEST(FoldersTest, UnknownKindsGiveAnEmptyText)
 {
     EXPECT_EQ(GetFolder(-1), "");
