@@ -5,6 +5,7 @@
 
 #include "CDeviceLink.h"
 #include "CSpeicherManager.h"
+#include "ChangedBlocks.h"
 #include "InProcessPort.h"
 #include "LinkJobs.h"
 #include "JobRun.h"
@@ -149,6 +150,29 @@ int Read(LinkContext& context, CSpeicherManager& manager)
     return ReadAllThread(context, manager);
 }
 
+// The backup `quillon-cli write` reads first: the central's whole memory.
+int BackupRead(LinkContext& context, CSpeicherManager& manager)
+{
+    SetJob(context, JOB_READ);
+    return ReadAllThread(context, manager, ReadExtent::Whole);
+}
+
+// The backup read, then one name changed in the image, as a user's typical edit.
+void ReadAndRenameOne(LinkContext& context, CSpeicherManager& manager)
+{
+    (void)BackupRead(context, manager);
+    (void)manager.SetName(5, "Werkstatt");
+}
+
+// The write of only the blocks that differ from the backup read.
+int ChangedWrite(LinkContext& context, CSpeicherManager& manager)
+{
+    WritePlan plan;
+    plan.only = ChangedBlocks(*manager.readImage(), manager, WrittenSpans(manager, WriteExtent::Ranges));
+    SetJob(context, JOB_WRITE, WRITE_RANGES);
+    return WriteThread(context, manager, &plan);
+}
+
 } // namespace
 } // namespace quillon
 
@@ -168,6 +192,13 @@ int main(int argc, char** argv)
              SetJob(c, JOB_WRITE, WRITE_RANGES);
              return WriteThread(c, m);
          }},
+        {"backup read (whole memory, k = 248), revision 14", 14, nullptr, BackupRead},
+        {"one-name edit: fast write", 14, ReadAndRenameOne,
+         [](LinkContext& c, CSpeicherManager& m) {
+             SetJob(c, JOB_WRITE, WRITE_RANGES);
+             return WriteThread(c, m);
+         }},
+        {"one-name edit: changed write", 14, ReadAndRenameOne, ChangedWrite},
         {"firmware 48 KiB", 14, nullptr,
          [](LinkContext& c, CSpeicherManager&) {
              SetJob(c, JOB_FIRMWARE, FIRMWARE_READY);
@@ -175,7 +206,7 @@ int main(int argc, char** argv)
          }},
         {"sensor read 1 KiB", 14, nullptr,
          [](LinkContext& c, CSpeicherManager& m) {
-             return SensorReadRange(0x0000, 1024, c, m, 0, 1, SensorAcknowledge::Off) ? 1 : 0;
+             return SensorReadRange(0x0000, 1024, c, m, 0, 1, SensorAcknowledge::Off) ? kOk : kFailed;
          }},
     };
     const char* only = argc > 1 ? argv[1] : nullptr;
@@ -190,7 +221,7 @@ int main(int argc, char** argv)
         const double wire = static_cast<double>(protocol.bytes) * kByteMicroseconds / 1e6;
         std::printf("| %s | %llu | %.2f | %.2f | %.2f | %.3f |%s\n", c.name,
                     static_cast<unsigned long long>(protocol.bytes), wire, protocol.seconds, wall.seconds,
-                    wall.seconds / protocol.seconds, protocol.result == 1 && wall.result == 1 ? "" : " (job failed)");
+                    wall.seconds / protocol.seconds, protocol.result == kOk && wall.result == kOk ? "" : " (job failed)");
         std::fflush(stdout);
     }
     return 0;

@@ -20,6 +20,8 @@ BackupResult ReadCentralInto(CliLink& link, CSpeicherManager& manager, const cha
     CSpeicher* read = manager.readImage();
     if (read == nullptr)
         return BackupResult::Failed;
+    if (nativePath.empty())
+        return link.RestartFailed() ? BackupResult::SavedRestartFailed : BackupResult::Saved;
     const auto rows = [read](uint32_t address) { return read->GetPointer(address, 16); };
     if (Failed(SaveHexImage(FromNativePath(nativePath), rows, Cp1252("Konnte Datei nicht zum schreiben öffnen"),
                             nullptr))) {

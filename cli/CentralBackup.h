@@ -11,7 +11,8 @@ namespace quillon::cli {
 
 enum class BackupResult { Saved, SavedRestartFailed, Failed };
 
-// Reads the whole memory into the manager's read image and saves that image to nativePath.
+// Reads the whole memory into the manager's read image and saves that image to nativePath (not
+// at all when it is empty).
 [[nodiscard]] BackupResult ReadCentralInto(CliLink& link, CSpeicherManager& manager, const char* title,
                                            const std::string& nativePath);
 

@@ -20,6 +20,7 @@ int CheckData(const Arguments& arguments);
 int Port(const Arguments& arguments);
 int Info(const Arguments& arguments);
 int Dump(const Arguments& arguments);
+int Diff(const Arguments& arguments);
 int DeviceStatus(const Arguments& arguments);
 int Read(const Arguments& arguments);
 int Write(const Arguments& arguments);

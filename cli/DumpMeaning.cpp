@@ -47,23 +47,23 @@ const char* DeviceModeText(uint8_t mode)
     }
 }
 
-void PrintTimeBlock(const CSpeicherManager& manager, const DeviceSlot& slot, TimeBlockKind kind)
+void PrintTimeBlock(std::FILE* out, const CSpeicherManager& manager, const DeviceSlot& slot, TimeBlockKind kind)
 {
     const char name = kind == TimeBlockKind::B ? 'B' : 'A';
     WeekProgram week(kDeviceWeek);
     if (Failed(LoadDeviceWeek(manager, slot.index, kind, week))) {
-        std::printf("  block %c: cannot be read\n", name);
+        std::fprintf(out, "  block %c: cannot be read\n", name);
         return;
     }
     const int action = slot.word.Action(kind);
     // The day mask counts only in mode 4.
     const std::string mask = week.mode() == 4 ? ": " + DayList(week.DayRows()) : std::string();
-    std::printf("  block %c: action %d, mode %d (%s%s):", name, action, week.mode(), DeviceModeText(week.mode()),
+    std::fprintf(out, "  block %c: action %d, mode %d (%s%s):", name, action, week.mode(), DeviceModeText(week.mode()),
                 mask.c_str());
     for (int r = 0; r < kDayRows; ++r)
-        std::printf(" %s %s", kDays[static_cast<std::size_t>(r)],
+        std::fprintf(out, " %s %s", kDays[static_cast<std::size_t>(r)],
                     week.Covers(r) ? TimeText(week.Time(r)).c_str() : "-");
-    std::printf("\n");
+    std::fprintf(out, "\n");
 }
 
 const char* GroupModeText(uint8_t mode)
@@ -81,10 +81,10 @@ std::string GroupTimeText(uint16_t word)
     return HasTime(word) ? TimeText(word) : std::string("-");
 }
 
-void PrintTimeSet(const GroupWeekBytes& block, uint8_t flags, TimeSet set)
+void PrintTimeSet(std::FILE* out, const GroupWeekBytes& block, uint8_t flags, TimeSet set)
 {
     const WeekProgram week = DecodeGroupWeek(block, flags, set);
-    std::printf("    time set %d: mode %d (%s)", set == TimeSet::First ? 1 : 2, week.mode(),
+    std::fprintf(out, "    time set %d: mode %d (%s)", set == TimeSet::First ? 1 : 2, week.mode(),
                 GroupModeText(week.mode()));
     const char* separator = ": ";
     for (int r = 0; r < kDayRows; ++r) {
@@ -93,11 +93,11 @@ void PrintTimeSet(const GroupWeekBytes& block, uint8_t flags, TimeSet set)
         const char* caption = week.mode() == 1   ? "all days"
                               : week.mode() == 2 ? (r == 0 ? "Mo-Fr" : "Sa-Su")
                                                  : kDays[static_cast<std::size_t>(r)];
-        std::printf("%s%s %s %s", separator, caption, GroupTimeText(week.Time(r, 0)).c_str(),
+        std::fprintf(out, "%s%s %s %s", separator, caption, GroupTimeText(week.Time(r, 0)).c_str(),
                     GroupTimeText(week.Time(r, 1)).c_str());
         separator = ", ";
     }
-    std::printf("\n");
+    std::fprintf(out, "\n");
 }
 
 std::string MemberText(const CSpeicherManager& manager, int index)
@@ -120,40 +120,40 @@ std::string SlotTypeName(const DeviceCatalogue& catalogue, const ScreenDescripti
 
 } // namespace
 
-void PrintDeviceSlots(const CSpeicherManager& manager, const DeviceCatalogue& catalogue,
+void PrintDeviceSlots(std::FILE* out, const CSpeicherManager& manager, const DeviceCatalogue& catalogue,
                       const ScreenDescription& commonTexts)
 {
     const std::vector<DeviceSlot> slots = DevicesInUse(manager);
-    std::printf("device slots in use: %zu\n", slots.size());
+    std::fprintf(out, "device slots in use: %zu\n", slots.size());
     for (const DeviceSlot& slot : slots) {
-        std::printf("slot %d: %s, type %s, address %s, channel %d, device record %d, option H %s\n", slot.index + 1,
+        std::fprintf(out, "slot %d: %s, type %s, address %s, channel %d, device record %d, option H %s\n", slot.index + 1,
                     TerminalText(DeviceName(manager, slot)).c_str(),
                     SlotTypeName(catalogue, commonTexts, slot).c_str(),
                     AddressText(slot.address).c_str(), slot.word.Channel(), slot.word.RecordIndex(),
                     slot.word.HasOption() ? "on" : "off");
-        PrintTimeBlock(manager, slot, TimeBlockKind::B);
-        PrintTimeBlock(manager, slot, TimeBlockKind::A);
+        PrintTimeBlock(out, manager, slot, TimeBlockKind::B);
+        PrintTimeBlock(out, manager, slot, TimeBlockKind::A);
     }
 }
 
-void PrintGroupsByMeaning(const CSpeicherManager& manager)
+void PrintGroupsByMeaning(std::FILE* out, const CSpeicherManager& manager)
 {
-    std::printf("groups as the group screens show them:\n");
+    std::fprintf(out, "groups as the group screens show them:\n");
     for (int g = 0; g < kGroups; ++g) {
         GroupRecord record;
         GroupWeekBytes block{};
         if (Failed(manager.GetGroupRecord(g, &record)) || Failed(manager.GetGroupWeek(g, block.data())))
             continue;
         const GroupEntry group = GroupEntry::FromRecord(record);
-        std::printf("  group %d \"%s\": option A %s, option B %s\n", g + 1,
+        std::fprintf(out, "  group %d \"%s\": option A %s, option B %s\n", g + 1,
                     TerminalText(GroupLabel(manager, group.nameNumber(), g)).c_str(),
                     group.HasFlag(kGroupOptionA) ? "on" : "off", group.HasFlag(kGroupOptionB) ? "on" : "off");
         // A slot that names no device word is empty on the screen.
         for (int j = 0; j < kMemberSlots; ++j)
             if (const int index = group.MemberIndex(j); index >= 0)
-                std::printf("    member %d: %s\n", j + 1, MemberText(manager, index).c_str());
-        PrintTimeSet(block, group.flags(), TimeSet::First);
-        PrintTimeSet(block, group.flags(), TimeSet::Second);
+                std::fprintf(out, "    member %d: %s\n", j + 1, MemberText(manager, index).c_str());
+        PrintTimeSet(out, block, group.flags(), TimeSet::First);
+        PrintTimeSet(out, block, group.flags(), TimeSet::Second);
     }
 }
 

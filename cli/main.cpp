@@ -21,6 +21,11 @@ constexpr Command kCommands[] = {
      "device slots (name, type from the device catalogue in language N, address, channel, time blocks) and the "
      "groups (label, members, options, times) as the screens show them",
      &Dump},
+    {"diff", "[--language N] A.hex B.hex",
+     "the differences between two configurations (or two sensor files) as dump names them: settings, devices "
+     "and their time programs, groups, names; each changed line under the lines it belongs to, - for A, + for B; "
+     "exit 0 when they are equal, 1 when they differ, 2 when a file cannot be read",
+     &Diff},
     {"device-status", "[--catalogue FILE] [--language N] \"TT AA BB CH\" \"P0 P1 ... P12\"",
      "read a device's status payload (P0 = telegram byte 4) through the device catalogue (default: the one "
      "beside this program) for the device code (type code, two address bytes, channel 1..8 or 0 for any); one "
@@ -31,10 +36,11 @@ constexpr Command kCommands[] = {
      "read the central unit's whole memory (--port: that terminal, else the adapter as the program finds it) and "
      "save it as the central holds it; exit 3: saved, but the central did not restart",
      &Read},
-    {"write", "[--port PATH] IN.hex [--all | --ranges] [--no-backup] [--force]",
+    {"write", "[--port PATH] IN.hex [--all | --ranges] [--changed] [--verify] [--no-backup] [--force]",
      "write a central unit file: the whole image or the fast-read ranges (default); first reads the central into "
-     "IN-backup-DATE-TIME.hex unless --no-backup; refuses a file without data for every byte it sends unless "
-     "--force",
+     "IN-backup-DATE-TIME.hex unless --no-backup; --changed: only the 16-byte blocks that differ from what the "
+     "central holds (besides the first 64 bytes); --verify: read every written block back, exit 1 naming the "
+     "blocks that differ; refuses a file without data for every byte it sends unless --force",
      &Write},
     {"firmware", "[--port PATH] FILE.hex", "update the central unit's program from an Intel-HEX file", &Firmware},
     {"sensor-read", "[--port PATH] --sensor \"69 0A 1B\" [--uwscmd] -o OUT.uwshex",

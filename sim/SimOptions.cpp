@@ -44,6 +44,8 @@ std::string SimUsage()
            "  --fault split:GAPMS   answers come in pieces of 3 bytes, GAPMS apart\n"
            "  --fault late:MS       answers come MS later\n"
            "  --fault flood:N       N unsolicited telegrams follow each answer\n"
+           "  --fault drop-write:ADDR  the write of the block at ADDR (e.g. 0x1230) is\n"
+           "                        acknowledged but not stored\n"
            "  (a fault followed by @N hits the next N frames only, by %N every N-th frame)\n"
            "  --hangup-after MS     the adapter is unplugged after MS: the terminal closes\n"
            "  --return-after MS     and is back MS later on a new terminal (same --link)\n"

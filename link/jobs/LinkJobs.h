@@ -1,8 +1,11 @@
 #pragma once
 
+#include "HexCoverage.h"
 #include "LinkContext.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // The worker jobs of the link. Each is a plain function of the link context and the memory model
 // it works on, returning kOk on success and kFailed otherwise; the window runs one on a thread, the command
@@ -22,7 +25,17 @@ enum class ReadExtent { AsDesigned, Whole };
 
 [[nodiscard]] int ReadAllThread(LinkContext& context, CSpeicherManager& manager,
                                 ReadExtent extent = ReadExtent::AsDesigned);
-[[nodiscard]] int WriteThread(LinkContext& context, CSpeicherManager& manager);
+// What a write sends beyond its first 64 bytes, and whether it reads back what it sent.
+struct WritePlan {
+    // Only these spans (16-byte aligned) instead of the whole image or the fast-read ranges.
+    std::optional<std::vector<AddressSpan>> only;
+    // Read every written block back before the restart; a block unlike what was sent fails the job.
+    bool verify = false;
+    // Filled by the job: the blocks read back unlike what was sent, by address.
+    std::vector<uint32_t> differing;
+};
+
+[[nodiscard]] int WriteThread(LinkContext& context, CSpeicherManager& manager, WritePlan* plan = nullptr);
 [[nodiscard]] int FirmwareThread(LinkContext& context);
 [[nodiscard]] int SensorReadThread(LinkContext& context, CSpeicherManager& manager,
                                    SensorAcknowledge acknowledge = SensorAcknowledge::Off);
@@ -33,6 +46,9 @@ enum class ReadExtent { AsDesigned, Whole };
                              JobRun& run);
 [[nodiscard]] bool WriteRange(uint32_t start, uint32_t length, LinkContext& context,
                               const CSpeicherManager& manager, const uint8_t* keptAddress, JobRun& run);
+// Reads the blocks of a written range back and adds those unlike what WriteRange sent to `differing`.
+[[nodiscard]] bool VerifyRange(uint32_t start, uint32_t length, LinkContext& context, const CSpeicherManager& manager,
+                               const uint8_t* keptAddress, std::vector<uint32_t>& differing);
 [[nodiscard]] bool SensorReadRange(uint32_t start, uint32_t length, LinkContext& context, CSpeicherManager& manager,
                                    int index, int count, SensorAcknowledge acknowledge);
 [[nodiscard]] bool SensorWriteRange(uint32_t start, uint32_t length, LinkContext& context,

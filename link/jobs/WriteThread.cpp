@@ -5,6 +5,7 @@
 #include "LinkMessages.h"
 
 #include <array>
+#include <vector>
 
 namespace quillon {
 namespace {
@@ -51,20 +52,69 @@ bool WholeImage(const LinkContext& context, const CSpeicherManager& manager)
     return manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL);
 }
 
-// The bytes the write sends, in whole 16-byte blocks.
-uint64_t BytesToWrite(const LinkContext& context, const CSpeicherManager& manager)
+// Every span the write sends, its first 64 bytes first.
+std::vector<AddressSpan> SpansToSend(const LinkContext& context, const CSpeicherManager& manager, const WritePlan* plan)
 {
-    if (WholeImage(context, manager))
-        return kFirstBlock + kRestOfMemory;
-    uint64_t bytes = kFirstBlock;
-    uint32_t start = 0;
-    uint32_t count = 0;
-    for (int i = 0; Succeeded(manager.GetFastReadRange(i, start, count)); ++i)
-        bytes += (count + 15) / 16 * 16;
-    return bytes;
+    std::vector<AddressSpan> spans{{0, kFirstBlock}};
+    if (plan != nullptr && plan->only) {
+        spans.insert(spans.end(), plan->only->begin(), plan->only->end());
+    } else if (WholeImage(context, manager)) {
+        spans.push_back({kFirstBlock, kRestOfMemory});
+    } else {
+        uint32_t start = 0;
+        uint32_t count = 0;
+        for (int i = 0; Succeeded(manager.GetFastReadRange(i, start, count)); ++i)
+            spans.push_back({start, count});
+    }
+    return spans;
 }
 
-Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, const uint8_t* kept)
+// The bytes the write sends (and reads back), in whole 16-byte blocks.
+uint64_t WorkOf(const std::vector<AddressSpan>& spans, const WritePlan* plan)
+{
+    uint64_t bytes = 0;
+    for (const AddressSpan& span : spans)
+        bytes += (span.count + 15) / 16 * 16;
+    return plan != nullptr && plan->verify ? 2 * bytes : bytes;
+}
+
+// The chosen spans only, 10 ms apart as the fast-read ranges are.
+Step WriteOnly(LinkContext& context, const CSpeicherManager& manager, JobRun& run, const uint8_t* kept,
+               const std::vector<AddressSpan>& spans)
+{
+    for (const AddressSpan& span : spans) {
+        if (!WriteRange(span.start, span.count, context, manager, kept, run)) {
+            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
+            return Step::Failed;
+        }
+        if (!JobPause(context, 10ms))
+            return Step::Quiet;
+    }
+    return Step::Ok;
+}
+
+// Reads every written span back; the blocks unlike what was sent go into the plan.
+Step Verify(LinkContext& context, const CSpeicherManager& manager, JobRun& run, const uint8_t* kept,
+            const std::vector<AddressSpan>& spans, WritePlan& plan)
+{
+    plan.differing.clear();
+    for (const AddressSpan& span : spans) {
+        if (!VerifyRange(span.start, span.count, context, manager, kept, plan.differing)) {
+            if (context.Cancelled())
+                return Step::Quiet;
+            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 101");
+            return Step::Failed;
+        }
+    }
+    if (!plan.differing.empty()) {
+        run.FailWith("Die Zentrale hält andere Daten als geschrieben.\n\nCode: 102");
+        return Step::Failed;
+    }
+    return Step::Ok;
+}
+
+Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, const uint8_t* kept,
+                const std::vector<AddressSpan>& spans, const WritePlan* plan)
 {
     if (!WriteRange(0, kFirstBlock, context, manager, kept, run)) {
         run.FailWith("Fehler bei Datenübertragung.\n\nCode: 98");
@@ -72,6 +122,8 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
     }
     if (context.Cancelled())
         return Step::Quiet;
+    if (plan != nullptr && plan->only)
+        return WriteOnly(context, manager, run, kept, {spans.begin() + 1, spans.end()});
     if (WholeImage(context, manager)) {
         if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, kept, run)) {
             run.FailWith("Fehler bei Datenübertragung.\n\nCode: 99");
@@ -115,7 +167,7 @@ bool StartAccepted(LinkContext& context, CSpeicherManager& manager, JobRun& run)
 
 } // namespace
 
-int WriteThread(LinkContext& context, CSpeicherManager& manager)
+int WriteThread(LinkContext& context, CSpeicherManager& manager, WritePlan* plan)
 {
     if (context.link == nullptr || context.owner == nullptr)
         return kFailed;
@@ -125,7 +177,8 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager)
         return kFailed;
     if (!run.Claim() || !run.TakeJobLock())
         return kFailed;
-    context.BeginWork(BytesToWrite(context, manager));
+    const std::vector<AddressSpan> spans = SpansToSend(context, manager, plan);
+    context.BeginWork(WorkOf(spans, plan));
 
     LinkPacket answer;
     Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, AnswerFilter::Command(CMD_BEGIN_OK), "Fehler bei Datenübertragung.\n\nCode: 23",
@@ -144,7 +197,9 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager)
     const std::array<uint8_t, 3> kept{answer.data[kKeptOffset], answer.data[kKeptOffset + 1],
                                       answer.data[kKeptOffset + 2]};
 
-    if (WriteImage(context, manager, run, kept.data()) != Step::Ok)
+    if (WriteImage(context, manager, run, kept.data(), spans, plan) != Step::Ok)
+        return kFailed;
+    if (plan != nullptr && plan->verify && Verify(context, manager, run, kept.data(), spans, *plan) != Step::Ok)
         return kFailed;
 
     // A firmware job that follows ends the transfer itself.

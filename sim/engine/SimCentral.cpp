@@ -160,7 +160,20 @@ void SimCentral::Handle(const LinkPacket& packet, Milliseconds now)
         return;
     }
     requestAt_ = now;
+    if (DropsWrite(packet)) {
+        Answer(LinkPacket::Make(CMD_ACK));
+        return;
+    }
     handler_.Handle(packet, *this);
+}
+
+bool SimCentral::DropsWrite(const LinkPacket& packet)
+{
+    if (packet.command != CMD_WRITE_MEM || packet.length < 3 || packet.data[2] != MEM_CONFIG ||
+        !faults_.IsActive(FaultKind::DropWrite))
+        return false;
+    const int address = (packet.data[0] << 8) | packet.data[1];
+    return address == faults_.Value(FaultKind::DropWrite) && faults_.Take(FaultKind::DropWrite).has_value();
 }
 
 void SimCentral::ScheduleWithFaults(LinkPacket frame, Milliseconds at)

@@ -79,6 +79,8 @@ private:
     void Settle(Milliseconds now);
     void Pump(Milliseconds now);
     void Handle(const LinkPacket& packet, Milliseconds now);
+    // A memory write the DropWrite fault swallows: acknowledged, not stored.
+    [[nodiscard]] bool DropsWrite(const LinkPacket& packet);
     void ScheduleWithFaults(LinkPacket frame, Milliseconds at);
     void ScheduleFlood(int count, Milliseconds at);
 

@@ -18,12 +18,20 @@ constexpr std::array<KindName, kFaultKindCount> kNames{{
     {FaultKind::Split, "split", true},
     {FaultKind::Late, "late", true},
     {FaultKind::Flood, "flood", true},
+    {FaultKind::DropWrite, "drop-write", true},
 }};
 
 std::optional<int> ParseNumber(std::string_view text)
 {
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    if (text.empty())
+        return std::nullopt;
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     if (error != std::errc() || end != text.data() + text.size() || value < 0)
         return std::nullopt;
     return value;

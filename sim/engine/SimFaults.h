@@ -15,8 +15,9 @@ enum class FaultKind {
     Split,        // answers come in pieces, value = gap in ms between pieces
     Late,         // answers come value ms later than usual
     Flood,        // each answer is followed by value unsolicited telegrams
+    DropWrite,    // the write of the memory block at address value is acknowledged but not stored
 };
-inline constexpr std::size_t kFaultKindCount = 6;
+inline constexpr std::size_t kFaultKindCount = 7;
 
 // A fault as given on a command line: kind, value and how many frames it hits.
 struct FaultSpec {
@@ -26,13 +27,15 @@ struct FaultSpec {
     int every = 0;   // above 0: only every n-th frame is hit, for ever
 };
 
-// Parses "silence", "wrong-command", "bad-crc", "split:GAP", "late:MS", "flood:N", each optionally
+// Parses "silence", "wrong-command", "bad-crc", "split:GAP", "late:MS", "flood:N",
+// "drop-write:ADDRESS" (numbers decimal, or hexadecimal after "0x"), each optionally
 // followed by "@N" to hit only the next N frames, or by "%N" to hit every N-th frame for ever.
 [[nodiscard]] std::optional<FaultSpec> ParseFaultSpec(std::string_view text);
 [[nodiscard]] std::string_view FaultKindName(FaultKind kind);
 
-// Faults on request. Silence counts requests; the others count the frames the central sends in
-// answer to requests (its answers and the radio frames that follow them).
+// Faults on request. Silence and DropWrite count requests (DropWrite only the writes of its block);
+// the others count the frames the central sends in answer to requests (its answers and the radio
+// frames that follow them).
 class SimFaults {
 public:
     static constexpr int kAllFrames = -1;

@@ -74,8 +74,9 @@ Bytes Word(uint16_t value)
     return {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
 }
 
-// A revision-14 configuration with devices of two types, their time programs and two groups.
-std::string ConfigurationFile()
+// A revision-14 configuration with devices of two types, their time programs and two groups;
+// `changes` are written over it.
+std::string ConfigurationFile(const std::map<uint32_t, Bytes>& changes = {})
 {
     Bytes blockB(16, 0); // mode 4, days Mo We Fr
     for (const auto& [row, time] : {std::pair{0, 0xE186}, {2, 0xE1A4}, {4, 0xE1A4}})
@@ -89,7 +90,7 @@ std::string ConfigurationFile()
     Bytes week(56, 0); // time set 1 in two rows: row 0 (words 0, 1) and row 5 (words 10, 11)
     for (const auto& [word, time] : {std::pair{0, 0x0186}, {1, 0x11E0}, {10, 0x021C}, {11, 0x15A0}})
         std::copy_n(Word(static_cast<uint16_t>(time)).begin(), 2, week.begin() + 2 * word);
-    return SmallFile({
+    std::map<uint32_t, Bytes> pieces{
         {0x0002, {37, 14}},
         {0x0008, {0}},   // language 0
         {0x000E, {65}},
@@ -107,7 +108,10 @@ std::string ConfigurationFile()
         {0x7D80 + 32 * 1, Text("Gruppe")},
         {0x7D80 + 32 * 5, Text("K\xFC" "che")},
         {0x7D80 + 32 * 12, Text("Wohnen")},
-    });
+    };
+    for (const auto& [address, bytes] : changes)
+        pieces[address] = bytes;
+    return SmallFile(pieces);
 }
 
 class ImageCommandsTest : public ::testing::Test {
@@ -207,6 +211,46 @@ TEST_F(ImageCommandsTest, DumpShowsDevicesAndGroupsAsTheScreensDo)
     // In English the types have their English names.
     const CliResult english = RunCli("dump --language 1 " + ShellQuote(Write("configuration.hex", ConfigurationFile())));
     EXPECT_NE(english.output.find(", type Blind actuator, address 41 1A 01"), std::string::npos) << english.output;
+}
+
+// `diff` names what differs by its meaning, under the slot or group it belongs to, and nothing else.
+TEST_F(ImageCommandsTest, DiffShowsChangesUnderWhatTheyBelongTo)
+{
+    const std::string a = ShellQuote(Write("a.hex", ConfigurationFile()));
+    const std::string same = ShellQuote(Write("same.hex", ConfigurationFile()));
+    Bytes garten = Text("Garten");
+    const std::string b = ShellQuote(Write("b.hex", ConfigurationFile({
+        {0x0BC0 + 2, Word(0xE1A4)},       // slot 1, block B: Monday 7:00 instead of 6:30
+        {0x7D80 + 32 * 12, garten},       // name 12, group 1's name
+    })));
+
+    const CliResult equal = RunCli("diff " + a + " " + same);
+    EXPECT_EQ(equal.exitCode, 0) << equal.output;
+    EXPECT_EQ(equal.output, "");
+
+    const CliResult result = RunCli("diff " + a + " " + b);
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    const std::string blockB = "  block B: action 3, mode 4 (the days of the mask: Mo We Fr): Mo %s/14 Tu - We 7:00/14 "
+                               "Th - Fr 7:00/14 Sa - Su -";
+    const auto withTime = [&blockB](const char* time) {
+        std::string line = blockB;
+        return line.replace(line.find("%s"), 2, time);
+    };
+    ExpectLines(result.output, {
+        // the slot's line as context, then the line that changed
+        "  slot 1: K\xC3\xBC" "che, type Rollladen-/Jalousieaktor, address 41 1A 01, channel 1, device record 0, "
+        "option H on",
+        "- " + withTime("6:30"),
+        "+ " + withTime("7:00"),
+        "-   name 12: Wohnen",
+        "+   name 12: Garten",
+        "+   group 1 \"Garten\": option A on, option B off",
+    });
+    // Unchanged lines stay out, also those of the changed slot and group.
+    EXPECT_EQ(result.output.find("block A:"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("group 2"), std::string::npos) << result.output;
+    EXPECT_EQ(RunCli("diff " + a).exitCode, 2);
+    EXPECT_EQ(RunCli("diff " + a + " " + ShellQuote(Path("none.hex"))).exitCode, 2);
 }
 
 struct FailureCase {

@@ -263,6 +263,94 @@ TEST(TransferCommandsTest, RestoreOntoAnotherCentralKeepsTheTargetsOwnAddress)
     EXPECT_EQ(written, expected);
 }
 
+// A whole image as a file of 16-byte records.
+std::filesystem::path WriteImageFile(const ScratchFolder& folder, const std::string& name, const Bytes& image)
+{
+    std::string text;
+    for (uint32_t address = 0; address < image.size(); address += 16)
+        text += RecordLine(static_cast<uint16_t>(address), 0, Bytes(image.begin() + address, image.begin() + address + 16)) +
+                "\r\n";
+    return folder.Write(name, text + ":00000001FF\r\n");
+}
+
+// The 16-byte blocks from 0x40 on where two images differ.
+std::size_t DifferingBlocks(const Bytes& a, const Bytes& b)
+{
+    std::size_t blocks = 0;
+    for (std::size_t address = 0x40; address < a.size(); address += 16)
+        blocks += !std::equal(a.begin() + address, a.begin() + address + 16, b.begin() + address) ? 1 : 0;
+    return blocks;
+}
+
+// `write --changed` sends only the blocks unlike the central's and leaves the central equal to the
+// file: whether the central held the file's origin or something else before.
+TEST(TransferCommandsTest, ChangedWriteSendsOnlyDifferingBlocksAndLeavesTheCentralEqualToTheFile)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> centralChanges; // bytes the central holds otherwise than the file's origin
+    };
+    const std::vector<Case> cases{{"central holds the file's origin", {}},
+                                  {"central holds something else", {0x5003, 0x5013, 0xA000}}};
+    ScratchFolder folder;
+    const auto origin = folder.Path() / "origin.hex";
+    {
+        Simulator first(folder, {});
+        ASSERT_TRUE(first.Started());
+        const CliResult read = RunCli("read --port " + ShellQuote(first.Link()) + " -o " + Quoted(origin));
+        ASSERT_EQ(read.exitCode, 0) << read.output;
+        ASSERT_EQ(first.Stop(), 0);
+    }
+    Bytes edited = Image(origin);
+    for (const uint32_t address : {0x0031u, 0x9000u, 0x9010u, 0xC123u})
+        edited[address] ^= 0x5A;
+    const auto file = WriteImageFile(folder, "edited.hex", edited);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes before = Image(origin);
+        for (const uint32_t address : c.centralChanges)
+            before[address] ^= 0x33;
+        const auto centralFile = WriteImageFile(folder, "central.hex", before);
+        const auto memory = folder.Path() / "memory.hex";
+        Simulator sim(folder, {"--hex", centralFile.string(), "--save-hex", memory.string()});
+        ASSERT_TRUE(sim.Started());
+
+        const CliResult write =
+            RunCli("write --port " + ShellQuote(sim.Link()) + " " + Quoted(file) + " --all --changed --verify --no-backup");
+        ASSERT_EQ(write.exitCode, 0) << write.output;
+        ASSERT_EQ(sim.Stop(), 0);
+
+        EXPECT_NE(write.output.find("changed: " + std::to_string(DifferingBlocks(before, edited)) + " blocks"),
+                  std::string::npos)
+            << write.output;
+        EXPECT_NE(write.output.find("verified"), std::string::npos) << write.output;
+        EXPECT_EQ(Image(memory), edited);
+    }
+}
+
+// A central that acknowledges a block but does not keep it: only --verify notices, and names it.
+TEST(TransferCommandsTest, VerifyNamesTheBlockTheCentralDidNotKeep)
+{
+    ScratchFolder folder;
+    const auto origin = folder.Path() / "origin.hex";
+    Simulator sim(folder, {"--fault", "drop-write:0x9010@1"});
+    ASSERT_TRUE(sim.Started());
+    const std::string port = "--port " + ShellQuote(sim.Link());
+    const CliResult read = RunCli("read " + port + " -o " + Quoted(origin));
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    Bytes edited = Image(origin);
+    edited[0x9000] ^= 0x5A;
+    edited[0x9012] ^= 0x5A;
+    const auto file = WriteImageFile(folder, "edited.hex", edited);
+
+    const CliResult write = RunCli("write " + port + " " + Quoted(file) + " --all --changed --verify --no-backup");
+
+    EXPECT_EQ(write.exitCode, 1) << write.output;
+    EXPECT_NE(write.output.find("1 blocks of 16 bytes differ from what was written: 0x9010"), std::string::npos)
+        << write.output;
+}
+
 // An unplugged adapter ends the transfer at the exchange that saw it, and says so.
 TEST(TransferCommandsTest, HangUpEndsTheReadAtOnceWithThePortsFault)
 {

@@ -281,5 +281,68 @@ TEST_F(WriteTest, CancelDuringBlockRetriesEndsQuickly)
     EXPECT_LE(clock.Now() - CancelledAt(), 60ms);
 }
 
+// A write of chosen blocks only: the first 64 bytes and the chosen spans go out, nothing else; with
+// verify every one of them is read back, and a block the central swallowed fails the write by its
+// address, before the restart.
+TEST_F(WriteTest, ChosenBlocksOnlyAreWrittenAndVerified)
+{
+    struct Case {
+        const char* name;
+        std::vector<AddressSpan> only;
+        bool verify;
+        std::optional<uint32_t> dropped; // the block the central acknowledges but does not store
+        int result;
+        std::vector<uint32_t> differing;
+    };
+    const std::vector<Case> cases{
+        {"two spans", {{0x1230, 16}, {0x8000, 32}}, false, std::nullopt, kOk, {}},
+        {"two spans verified", {{0x1230, 16}, {0x8000, 32}}, true, std::nullopt, kOk, {}},
+        {"nothing changed, verified", {}, true, std::nullopt, kOk, {}},
+        {"dropped block caught", {{0x1230, 16}, {0x8000, 32}}, true, 0x8010, kFailed, {0x8010}},
+        {"dropped block unnoticed without verify", {{0x8000, 32}}, false, 0x8010, kOk, {}},
+    };
+    uint8_t fillByte = 0x40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadCentral();
+        // Each case its own bytes, so a dropped block differs from what an earlier case left.
+        fillByte = static_cast<uint8_t>(fillByte + 0x11);
+        for (const AddressSpan& span : c.only) {
+            const Bytes fill(span.count, fillByte);
+            ASSERT_EQ(manager.currentImage()->Write(fill.data(), span.start, span.count), 0);
+        }
+        central->Faults().ClearAll();
+        if (c.dropped)
+            central->Faults().Set(FaultKind::DropWrite, 1, static_cast<int>(*c.dropped));
+        WritePlan plan;
+        plan.only = c.only;
+        plan.verify = c.verify;
+
+        EXPECT_EQ(WriteThread(Context(), manager, &plan), c.result);
+
+        std::vector<uint32_t> written;
+        for (const LinkPacket& packet : Sent(CMD_WRITE_MEM))
+            written.push_back(RequestAddress(packet));
+        std::vector<uint32_t> expected{0x00, 0x10, 0x20, 0x30};
+        for (const AddressSpan& span : c.only)
+            for (uint32_t at = span.start; at < span.start + span.count; at += 16)
+                expected.push_back(at);
+        EXPECT_EQ(written, expected);
+        std::vector<uint32_t> readBack;
+        for (const LinkPacket& packet : Sent(CMD_READ_MEM))
+            readBack.push_back(RequestAddress(packet));
+        readBack.erase(readBack.begin()); // the central's own address, read before the write
+        EXPECT_EQ(readBack, c.verify ? expected : std::vector<uint32_t>{});
+        EXPECT_EQ(plan.differing, c.differing);
+        if (c.result == kOk)
+            EXPECT_EQ(Sent(CMD_RESTART).size(), 1u);
+        for (const AddressSpan& span : c.only) {
+            if (c.dropped && *c.dropped >= span.start && *c.dropped < span.start + span.count)
+                continue;
+            EXPECT_EQ(CentralBytes(span.start, span.count), Bytes(span.count, fillByte));
+        }
+    }
+}
+
 } // namespace
 } // namespace quillon::test

@@ -26,6 +26,11 @@ TEST(SimFaults, ParsesCommandLineSpellings)
         {"split:30", true, FaultKind::Split, 30, -1},
         {"late:250@5", true, FaultKind::Late, 250, 5},
         {"flood:7", true, FaultKind::Flood, 7, -1},
+        {"drop-write:0x1230@1", true, FaultKind::DropWrite, 0x1230, 1},
+        {"drop-write:4656", true, FaultKind::DropWrite, 0x1230, -1},
+        {"drop-write", false, FaultKind::Silence, 0, 0},
+        {"drop-write:0x", false, FaultKind::Silence, 0, 0},
+        {"drop-write:0xG0", false, FaultKind::Silence, 0, 0},
         {"split", false, FaultKind::Silence, 0, 0},
         {"silence:3", false, FaultKind::Silence, 0, 0},
         {"late:-5", false, FaultKind::Silence, 0, 0},
@@ -142,6 +147,27 @@ TEST(SimFaults, CountedFaultHitsExactlyThatManyFramesIncludingRadioFrames)
     EXPECT_FALSE(ok);
     EXPECT_FALSE(sim.central.Faults().IsActive(FaultKind::BadCrc));
     EXPECT_EQ(SplitFrames(sim.Exchange(Request(CMD_TELEGRAM, Telegram(0, blind, 1, 0x0F, 0x40)))).size(), 2u);
+}
+
+// A central that loses one block: the write of that block is acknowledged like any other but
+// leaves the memory as it was; writes of other blocks, and the next write of it, are stored.
+TEST(SimFaults, DropWriteAcknowledgesTheBlockButKeepsTheOldBytes)
+{
+    SimHarness sim;
+    sim.central.Faults().Set(FaultKind::DropWrite, 1, 0x1230);
+    const auto write = [&sim](uint16_t address, uint8_t fill) {
+        Bytes data{static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address & 0xFF), MEM_CONFIG};
+        data.resize(3 + 16, fill);
+        return sim.Exchange(Request(CMD_WRITE_MEM, data));
+    };
+    const uint8_t before = sim.central.Memory().At(0x1230);
+
+    EXPECT_EQ(write(0x1220, 0xA5), kAck);
+    EXPECT_EQ(write(0x1230, 0xA5), kAck);
+    EXPECT_EQ(sim.central.Memory().At(0x1220), 0xA5);
+    EXPECT_EQ(sim.central.Memory().At(0x1230), before);
+    EXPECT_EQ(write(0x1230, 0x5A), kAck);
+    EXPECT_EQ(sim.central.Memory().At(0x1230), 0x5A);
 }
 
 TEST(SimFaults, FaultAfterSparedFramesHitsEveryLaterOne)
