@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs all tests: the full build, then the headless layers again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then every fuzz target for a short time.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -14,3 +14,6 @@ ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 # build runs them; the sanitizer build checks the same code through the in-process simulator.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs" -E "TransferCommandsTest.ReadWrite"
+
+# Each reader of outside input fuzzed for a short fixed time; its findings' inputs run first.
+"$top/scripts/fuzz.sh"
