@@ -12,14 +12,9 @@
 
 using namespace quillon;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::SilenceBoxes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    fuzz::SilenceBoxes();
     const std::string path = fuzz::WriteInput("Geraete.cfg", data, size);
     DeviceCatalogue catalogue;
     if (Failed(LoadDeviceCatalogue(path, catalogue)))

@@ -68,14 +68,9 @@ void Read(const LinkPacket& frame)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::SilenceBoxes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    fuzz::SilenceBoxes();
     std::vector<uint8_t> input(data, data + size);
     VirtualClock clock;
     LinkLocks locks;

@@ -11,14 +11,9 @@
 
 using namespace quillon;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::SilenceBoxes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    fuzz::SilenceBoxes();
     const std::string path = fuzz::WriteInput("Screen005.dat", data, size);
     ScreenDescription description;
     if (Succeeded(description.Load(FromNativePath(fuzz::ScratchFolder()), "Screen005.dat", 5, 64))) {

@@ -9,14 +9,9 @@
 
 using namespace quillon;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::SilenceBoxes();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    fuzz::SilenceBoxes();
     (void)fuzz::WriteInput("UWSName.cfg", data, size);
     SensorNameList names;
     const std::string folder = FromNativePath(fuzz::ScratchFolder());

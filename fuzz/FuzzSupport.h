@@ -19,7 +19,8 @@ namespace quillon::fuzz {
 // Makes the shipped "LoaderDaten" appear in the scratch folder too (a symbolic link), so a file
 // written there finds the shipped files it names.
 void LinkShippedData();
-// Swallows every box a reader shows, answering it as a user who clicks OK or Cancel.
+// Swallows every box a reader shows, answering it as a user who clicks OK or Cancel; installed
+// once, further calls do nothing.
 void SilenceBoxes();
 
 } // namespace quillon::fuzz

@@ -70,3 +70,25 @@ answer_box() {
   wait_until 10 bash -c "! xdotool search --onlyvisible --name '^$title' > /dev/null 2>&1" ||
     fail "box '$title' did not close"
 }
+
+# From the start page: German, the central unit's work area (screen 1, "Daten laden"), and the
+# wait until the program has found the central (its read button is enabled then). Needs the
+# program started with QUILLON_TRACE="$work/trace.txt".
+open_load_page() {
+  click 355 82   # Deutsch
+  click 316 531  # the central unit's work area
+  wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
+  sleep 0.5
+}
+
+# Answers the open save dialog with the file $1 (without ".hex") and waits for the saved file and
+# the program's box that confirms it.
+save_in_dialog() {
+  local dialog
+  dialog="$(visible_window "^Save")"
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 10 "$1"
+  xdotool key --clearmodifiers Return
+  wait_until 15 test -s "$1.hex" || fail "no $1.hex"
+  answer_box "Info" 15
+}

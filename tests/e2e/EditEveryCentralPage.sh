@@ -13,10 +13,7 @@ source "$(dirname "$0")/E2eSupport.sh"
 start_simulator --save-hex "$work/central.hex"
 start_program QUILLON_TRACE="$work/trace.txt"
 
-click 355 82   # Deutsch
-click 316 531  # the central unit's work area: screen 1, "Daten laden"
-wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
-sleep 0.5
+open_load_page
 click 290 253  # read
 answer_box "Fertig" 60
 
@@ -59,12 +56,7 @@ sleep 0.3
 click 427 548  # tab 6: the save page; leaving the group times stores them
 click 200 253  # its file button
 wait_until 15 has_window "^Save" || fail "no save dialog: the tabs did not lead to the save page"
-dialog="$(visible_window "^Save")"
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 10 "$work/edited"
-xdotool key --clearmodifiers Return
-wait_until 15 test -s "$work/edited.hex" || fail "no edited.hex"
-answer_box "Info" 15
+save_in_dialog "$work/edited"
 
 kill -TERM "$sim"
 wait "$sim" || fail "quillon-sim ended with an error"

@@ -58,11 +58,7 @@ EOF
 start_simulator --save-hex "$work/central-after.hex" --firmware-log "$work/firmware.hex"
 start_program QUILLON_TRACE="$work/trace.txt"
 
-click 355 82   # Deutsch
-click 316 531  # the central unit's work area: screen 1, "Daten laden"
-# The read button is enabled once the program has found the central.
-wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
-sleep 0.5
+open_load_page
 press 290 253 "Fertig" 60  # read
 answer_box "Fertig" 5
 
@@ -70,12 +66,7 @@ click 427 548  # tab 6: screen 8, "Daten speichern"
 click 200 253  # its file button (on screen 1 the open-file button sits there)
 wait_until 15 has_window "^(Save|Open)" || fail "no file dialog"
 has_window "^Save" || fail "tab 6 did not lead to the save screen: the file button opened a file to read"
-dialog="$(visible_window "^Save")"
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 10 "$work/backup"
-xdotool key --clearmodifiers Return
-wait_until 15 test -s "$work/backup.hex" || fail "no backup.hex"
-answer_box "Info" 15
+save_in_dialog "$work/backup"
 
 # Write: the question "Sollen die Daten in die Zentrale geschrieben werden?" (Y is Yes; Return
 # would take the default, No), then the begin exchange and the write job.

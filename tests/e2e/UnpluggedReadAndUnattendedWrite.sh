@@ -17,10 +17,7 @@ found_again() { [[ "$(grep -c "PC<" "$work/trace.txt" 2> /dev/null || echo 0)" -
 # A paced central: the whole read takes many seconds, time enough to pull the plug.
 start_simulator --pace
 start_program QUILLON_TRACE="$work/trace.txt"
-click 355 82   # Deutsch
-click 316 531  # the central unit's work area: screen 1, "Daten laden"
-wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
-sleep 0.5
+open_load_page
 click 290 253  # read
 wait_until 10 bash -c "[[ \$(grep -c 'PC> 05' '$work/trace.txt') -gt 5 ]]" || fail "the read did not start"
 kill -TERM "$sim"
