@@ -4,6 +4,7 @@
 #include "Status.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -211,9 +212,14 @@ int DeviceCatalogue::GetFunctionCommand(uint8_t typeCode, int channel, int funct
         return kFailed;
     const std::string& entry = commands[static_cast<std::size_t>(index)];
     // A telegram with a byte that is not hexadecimal is not what the catalogue meant to send.
-    if (RemoveBlanks(entry).empty() || !IsHexText(entry))
+    // As many bytes as the entry has pairs of digits, not as its length with the blanks would
+    // allow: the bytes it does not give keep what the caller put there. An entry without a whole
+    // pair gives no telegram at all.
+    const std::string digits = RemoveBlanks(entry);
+    const std::size_t pairs = std::min(digits.size() / 2, command.size());
+    if (pairs == 0 || !IsHexText(entry))
         return kFailed;
-    DecodeHexBytes(entry, command);
+    DecodeHexBytes(std::string_view(digits).substr(0, 2 * pairs), std::span(command).first(pairs));
     return kOk;
 }
 

@@ -119,8 +119,9 @@ public:
 
     // Command `index` of the function into `command` (group, command, ten extension bytes); the
     // bytes the entry does not give keep what the caller put there. Fails without a record for
-    // the type and channel, for a function outside 0..30, and for a missing, empty or
-    // non-hexadecimal entry.
+    // the type and channel, for a function outside 0..30, and for a missing or non-hexadecimal
+    // entry or one without a whole pair of digits. Only the entry's pairs of digits (at most 12)
+    // become bytes, however many blanks it has.
     [[nodiscard]] int GetFunctionCommand(uint8_t typeCode, int channel, int function, int index,
                                          CommandBytes& command) const;
 };

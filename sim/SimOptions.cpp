@@ -31,6 +31,24 @@ std::string SimUsage()
            "  --save-hex FILE       write the central memory to FILE on exit (SIGINT, SIGTERM)\n"
            "  --firmware-log FILE   write each received firmware stream to FILE (Intel-HEX)\n"
            "\n"
+           "Radio devices (replace the default set; repeatable, in the order of the central's\n"
+           "device words):\n"
+           "  --device KIND:TT:AA:BB[:SETTING...]\n"
+           "                        a device with radio code TT AA BB (hexadecimal; TT is the\n"
+           "                        type code the catalogue knows it by). KIND: blind, dimmer,\n"
+           "                        switch, two-channel (blind on channel 1, switch on 2),\n"
+           "                        thermostat, sensor (the environment sensor's code).\n"
+           "                        SETTING: pos=N (percent; a switch 0 or 1), ver=HH,\n"
+           "                        temp=D.D (thermostat, degrees), untaught (in reach but not in\n"
+           "                        the central's device words: teach it in with key 1; with\n"
+           "                        --hex the file's device words stand as they are)\n"
+           "  --devices FILE        devices from FILE, one KIND:TT:AA:BB... a line (# comments)\n"
+           "                        [blind:41:1A:01 dimmer:43:1A:02 switch:45:1A:03\n"
+           "                         sensor:69:0A:1B two-channel:4D:1A:04 thermostat:73:1A:05]\n"
+           "  The central's teach keys (CMD_KEY): 1 teaches in the device in teach mode or the\n"
+           "  first one without a device word (result 2; 4 none, 5 table full, 6 already taught),\n"
+           "  2 teaches out (result 3; 4 none, 7 not taught), 3 ends teach mode (result 8).\n"
+           "\n"
            "Timing:\n"
            "  --block K             memory bytes per read answer, 1..248 [248]\n"
            "  --latency MS          delay before each answer [3]\n"
@@ -80,6 +98,21 @@ std::string ParseSimOptions(int argc, const char* const* argv, SimOptions& optio
             options.firmwareLog = value;
         } else if (option == "--save-hex") {
             options.saveHex = value;
+        } else if (option == "--device" || option == "--devices") {
+            if (!options.devicesGiven)
+                options.config.devices.clear();
+            options.devicesGiven = true;
+            std::string error;
+            if (option == "--devices") {
+                error = ReadSimDeviceFile(std::string(value), options.config.devices);
+            } else {
+                SimDeviceSpec spec;
+                error = ParseSimDeviceSpec(value, spec);
+                if (error.empty())
+                    options.config.devices.push_back(spec);
+            }
+            if (!error.empty())
+                return error;
         } else if (option == "--revision") {
             const auto n = ParseNumber(value, 0, 255);
             if (!n)

@@ -21,6 +21,7 @@ struct SimOptions {
     std::optional<Milliseconds> hangUpAfter;
     std::optional<Milliseconds> returnAfter;
     bool revisionGiven = false;
+    bool devicesGiven = false; // the first --device or --devices replaces the default set
     bool help = false;
 };
 

@@ -1,5 +1,7 @@
 #include "SimCommandHandler.h"
 
+#include "SimTeachKeys.h"
+
 #include <algorithm>
 
 namespace quillon {
@@ -22,13 +24,55 @@ uint32_t AddressOf(const LinkPacket& request)
     return static_cast<uint32_t>((request.data[0] << 8) | request.data[1]);
 }
 
+SimRadioCode SensorCode(const std::vector<SimDeviceSpec>& specs)
+{
+    for (const SimDeviceSpec& spec : specs) {
+        if (spec.kind == SimDeviceSpecKind::Sensor)
+            return spec.code;
+    }
+    return SimSensor::kDefaultCode;
+}
+
+// The sensor reports to the actuators.
+std::vector<SimRadioCode> SensorReceivers(const SimRadioDevices& devices)
+{
+    std::vector<SimRadioCode> receivers;
+    for (const SimRadioDevice& device : devices.Devices()) {
+        if (std::find(receivers.begin(), receivers.end(), device.code) == receivers.end())
+            receivers.push_back(device.code);
+    }
+    return receivers;
+}
+
+// The taught devices in the order of the specs, a word per channel; the sensor at the end unless
+// a spec places it.
+std::vector<SimDeviceEntry> TaughtEntries(const std::vector<SimDeviceSpec>& specs, const SimRadioCode& sensor)
+{
+    std::vector<SimDeviceEntry> entries;
+    bool sensorPlaced = false;
+    for (const SimDeviceSpec& spec : specs) {
+        if (spec.kind == SimDeviceSpecKind::Sensor && !sensorPlaced) {
+            sensorPlaced = true;
+            if (spec.taught)
+                entries.push_back({sensor, 0, 0});
+            continue;
+        }
+        if (!spec.taught)
+            continue;
+        for (const SimRadioDevice& device : SimRadioDevices::FromSpec(spec))
+            entries.push_back({device.code, static_cast<uint8_t>(device.channel - 1), 0});
+    }
+    if (!sensorPlaced)
+        entries.push_back({sensor, 0, 0});
+    return entries;
+}
+
 } // namespace
 
-SimCommandHandler::SimCommandHandler(const SimConfig& config) : config_(config)
+SimCommandHandler::SimCommandHandler(const SimConfig& config)
+    : config_(config), devices_(config.devices), sensor_(SensorCode(config.devices), SensorReceivers(devices_))
 {
-    std::vector<SimDeviceEntry> entries = devices_.Entries();
-    entries.push_back({sensor_.Code(), 0, 0});
-    memory_.Assign(SimMemoryGenerator::Generate(config.revision, entries));
+    memory_.Assign(SimMemoryGenerator::Generate(config.revision, TaughtEntries(config.devices, sensor_.Code())));
 }
 
 void SimCommandHandler::Handle(const LinkPacket& request, SimResponder& out)
@@ -148,11 +192,18 @@ void SimCommandHandler::Key(const LinkPacket& request, SimResponder& out)
         return;
     }
     out.Answer(Frame(CMD_ACK));
-    // Result type, the key pressed, and for a taught device its radio code.
-    std::vector<uint8_t> result{config_.keyResultType, request.data[0], 0, 0, 0};
-    if (!devices_.Devices().empty()) {
-        const SimRadioCode& code = devices_.Devices().front().code;
-        std::copy(code.begin(), code.end(), result.begin() + 2);
+    std::vector<uint8_t> result;
+    if (config_.keyResultType) {
+        result.assign(simkey::kResultLength, 0);
+        result[0] = *config_.keyResultType;
+        result[1] = request.data[0];
+        if (!devices_.Devices().empty()) {
+            const SimRadioDevice& first = devices_.Devices().front();
+            std::copy(first.code.begin(), first.code.end(), result.begin() + 2);
+            result[5] = first.channel;
+        }
+    } else {
+        result = PressTeachKey(request.data[0], devices_, SimDeviceTable(memory_));
     }
     out.Later(Frame(CMD_KEY, result), config_.keyResultDelay);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Clock.h"
+#include "SimDeviceSpec.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace quillon {
 
@@ -17,8 +19,9 @@ struct SimConfig {
     Milliseconds radioDelay{40};
     // From CMD_KEY to the unsolicited frame that carries its result.
     Milliseconds keyResultDelay{1500};
-    // Result type of CMD_KEY: 2 = a device was taught in (its radio code follows).
-    uint8_t keyResultType = 2;
+    // Result type of every CMD_KEY whatever happens (the table stays as it is); none: the
+    // central's own outcome (SimTeachKeys.h).
+    std::optional<uint8_t> keyResultType;
     // From CMD_FIRMWARE_END to the frame the restarted central sends.
     Milliseconds firmwareReportDelay{60};
     // A partial request older than this is dropped when new bytes come: the wire resynchronises.
@@ -30,6 +33,8 @@ struct SimConfig {
     // Design revision of the generated memory (1..6, 10..14; any other value gives an image
     // whose revision byte names a revision without layout).
     int revision = 14;
+    // The radio devices in reach, in the order of the generated central's device words.
+    std::vector<SimDeviceSpec> devices = DefaultSimDevices();
 };
 
 } // namespace quillon

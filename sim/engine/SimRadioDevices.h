@@ -1,48 +1,45 @@
 #pragma once
 
-#include "SimMemoryGenerator.h"
+#include "SimDeviceSpec.h"
+#include "SimDeviceState.h"
 #include "SimTelegram.h"
 
-#include <string>
 #include <vector>
 
 namespace quillon {
 
-enum class SimDeviceKind { Blind, Dimmer, Switch };
-
-struct SimRadioDevice {
-    SimDeviceKind kind = SimDeviceKind::Blind;
-    SimRadioCode code{};
-    uint8_t position = 0; // percent; a switch knows only 0 and 100
-    uint8_t version = 0x23;
-    uint8_t automatics = 0x05;
-    uint8_t runTime = 30;
-    std::vector<SimTelegram> received; // every telegram addressed to it, in order
-};
-
-// The actuators within radio reach of the central: a blind actuator, a dimmer and a switching
-// actuator. Each acknowledges what asks for it, answers status requests with a data reply, and
-// keeps what it was told.
+// The actuators within radio reach of the central, one entry per channel (a two-channel device
+// has two entries with one radio code). Each keeps every telegram addressed to it, acknowledges
+// what asks for it, answers status requests with its status telegram, carries out the commands
+// of its catalogue entry and goes into teach mode on a teach telegram (group 6).
+//
+// The parameter byte of a request names the channel 1..8: a device of one channel answers on
+// any, a channel of a two-channel device only on its own (0xFF: all channels).
 class SimRadioDevices : public SimRadioPeer {
 public:
-    SimRadioDevices();
+    // The devices of the specs (sensor specs are not actuators and are skipped).
+    explicit SimRadioDevices(const std::vector<SimDeviceSpec>& specs = DefaultSimDevices());
 
     [[nodiscard]] bool Answers(const SimRadioCode& code) const override;
     [[nodiscard]] std::vector<SimTelegram> Receive(const SimTelegram& request) override;
 
     [[nodiscard]] const std::vector<SimRadioDevice>& Devices() const { return devices_; }
+    [[nodiscard]] std::vector<SimRadioDevice>& Devices() { return devices_; }
+    // The first channel with the code, or the channel 1..8 of it.
     [[nodiscard]] SimRadioDevice* Find(const SimRadioCode& code);
-    // A status data reply of device i as it would answer a request on channel 1.
-    [[nodiscard]] SimTelegram StatusOf(std::size_t i, uint8_t channel = 1) const;
-    // The devices as entries of a central's device table.
-    [[nodiscard]] std::vector<SimDeviceEntry> Entries() const;
+    [[nodiscard]] SimRadioDevice* Find(const SimRadioCode& code, uint8_t channel);
+    // The status telegram of entry i, for a request on `channel` (0: its own channel).
+    [[nodiscard]] SimTelegram StatusOf(std::size_t i, uint8_t channel = 0) const;
+    // The entries in teach mode, in order.
+    [[nodiscard]] std::vector<SimRadioDevice*> InTeachMode(SimTeachAction action);
+    void EndTeachMode();
 
-    // Status payload layout (telegram bytes): 4 channel mask, 7 position, 8 version,
-    // 9 automatic flags, 10 run time, 11 and 12 group and command of the last command.
-    static constexpr std::size_t kPositionByte = 7;
-    static constexpr std::size_t kVersionByte = 8;
+    // How a device of the kind stands when the user says nothing else.
+    [[nodiscard]] static std::vector<SimRadioDevice> FromSpec(const SimDeviceSpec& spec);
 
 private:
+    [[nodiscard]] std::vector<SimRadioDevice*> Targets(const SimRadioCode& code, uint8_t parameter);
+
     std::vector<SimRadioDevice> devices_;
 };
 

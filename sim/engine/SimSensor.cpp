@@ -6,9 +6,13 @@ namespace quillon {
 
 using namespace simtelegram;
 
-SimSensor::SimSensor()
+SimSensor::SimSensor() : SimSensor(kDefaultCode, {{0x41, 0x1A, 0x01}, {0x43, 0x1A, 0x02}, {0x45, 0x1A, 0x03}})
 {
-    memory_.Assign(Generate({0x69, 0x0A, 0x1B}, {{0x41, 0x1A, 0x01}, {0x43, 0x1A, 0x02}, {0x45, 0x1A, 0x03}}));
+}
+
+SimSensor::SimSensor(const SimRadioCode& code, const std::vector<SimRadioCode>& receivers)
+{
+    memory_.Assign(Generate(code, receivers));
 }
 
 SimRadioCode SimSensor::Code() const
@@ -74,6 +78,8 @@ std::vector<SimTelegram> SimSensor::Receive(const SimTelegram& request)
         replies.push_back(ClockStatus());
     } else if (group == kReadingsGroup && command == kStatusRequest) {
         replies.push_back(Readings());
+    } else if (group == kDeviceStatusGroup && command == kStatusRequest) {
+        replies.push_back(DeviceStatus(request[telegram::kParameter]));
     }
     return replies;
 }
@@ -118,6 +124,15 @@ SimTelegram SimSensor::ClockStatus() const
     SimTelegram t = Make(kDataReply, Code(), 0, kClockGroup, kStatusRequest | kReplyBit);
     t[8] = clockSet_ ? 1 : 0;
     std::copy(clock_.begin(), clock_.end(), t.begin() + 9);
+    return t;
+}
+
+SimTelegram SimSensor::DeviceStatus(uint8_t channel) const
+{
+    // One channel: it answers on the channel it is asked for, channel 1 for anything else.
+    const uint8_t bit = channel >= 1 && channel <= 8 ? static_cast<uint8_t>(1u << (channel - 1)) : 1;
+    SimTelegram t = Make(kDataReply, Code(), bit, kDeviceStatusGroup, kStatusRequest | kReplyBit);
+    t[telegram::kParameter + 4] = kVersion;
     return t;
 }
 

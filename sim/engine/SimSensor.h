@@ -9,10 +9,13 @@ namespace quillon {
 
 // The environment sensor within radio reach: its own 64 KiB memory, read and written in blocks of
 // up to 8 bytes by group-0x18 telegrams, and status replies for the sensor screens (group 0x10:
-// its clock, group 0x13: its readings).
+// its clock, group 0x13: its readings) and for the device screens (group 0x0F: the device status
+// of the catalogue, which names no function of the sensor: its version stands in payload byte 4).
 class SimSensor : public SimRadioPeer {
 public:
     SimSensor();
+    // A generated memory with the code and the receivers.
+    SimSensor(const SimRadioCode& code, const std::vector<SimRadioCode>& receivers);
 
     [[nodiscard]] bool Answers(const SimRadioCode& code) const override { return code == Code(); }
     [[nodiscard]] std::vector<SimTelegram> Receive(const SimTelegram& request) override;
@@ -33,6 +36,8 @@ public:
     static constexpr uint8_t kClockGroup = 0x10;
     static constexpr uint8_t kReadingsGroup = 0x13;
     static constexpr uint8_t kSetClock = 0x80;
+    static constexpr uint8_t kVersion = 0x12; // as the device status reports it
+    static constexpr SimRadioCode kDefaultCode{0x69, 0x0A, 0x1B};
 
 private:
     enum TransferCommand : uint8_t { kReadRequest = 1, kReadReply = 2, kWriteBlock = 3, kBeginWrite = 4, kEndWrite = 5 };
@@ -40,6 +45,7 @@ private:
     [[nodiscard]] std::vector<SimTelegram> Transfer(const SimTelegram& request);
     [[nodiscard]] SimTelegram ClockStatus() const;
     [[nodiscard]] SimTelegram Readings() const;
+    [[nodiscard]] SimTelegram DeviceStatus(uint8_t channel) const;
 
     SimMemory memory_;
     bool writeSession_ = false;

@@ -90,7 +90,7 @@ TEST_F(StatusPollTest, TheWatchedDeviceIsAskedAtOnceAndItsAnswerDecoded)
     ASSERT_TRUE(WaitFor([this] { return !Screen().statuses.empty() && Screen().othersFrames > 0; }));
 
     EXPECT_EQ(StatusRequests(), 1u);
-    EXPECT_EQ(Screen().statuses.front()[kPositionPayloadByte], central->Devices().Find({0x41, 0x1A, 0x01})->position);
+    EXPECT_EQ(Screen().statuses.front()[kPositionPayloadByte], central->Devices().Find({0x41, 0x1A, 0x01})->settings.position);
     EXPECT_TRUE(Screen().failures.empty());
 }
 

@@ -279,6 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Blanks may stand anywhere, also inside a pair.
         CommandCase{"BlanksInsidePairs", {"0 1 0 2 03"}, 1, 15, 0, kOk,
                     {0x01, 0x02, 0x03, E, E, E, E, E, E, E, E, E}},
+        // The entry's blanks count for nothing: only its pairs of digits become bytes.
+        CommandCase{"FewPairsManyBlanks", {"0 1            "}, 1, 15, 0, kOk, {0x01, E, E, E, E, E, E, E, E, E, E, E}},
+        CommandCase{"HalfAPairIsNoByte", {"01 02 0"}, 1, 15, 0, kOk, {0x01, 0x02, E, E, E, E, E, E, E, E, E, E}},
+        CommandCase{"OneDigitOnly", {"  7  "}, 1, 15, 0, kFailed, kUntouched},
+        CommandCase{"TwelvePairsAndTrailingBlanks", {"00 01 02 03 04 05 06 07 08 09 0A 0B          "}, 1, 15, 0, kOk,
+                    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         CommandCase{"CutAtTwelveBytes", {"00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D"}, 1, 15, 0, kOk,
                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         CommandCase{"AnyChannel", {"0102"}, 0, 15, 0, kOk, {0x01, 0x02, E, E, E, E, E, E, E, E, E, E}},

@@ -59,10 +59,13 @@ TEST_F(ShippedCatalogueTest, EveryStatusOfTheSimulatedDevicesReadsInBothLanguage
             const Payload payload = StatusPayload(devices, device.code, channel);
             const DeviceTypeRecord* record = catalogue_.FindDeviceType(type, ChannelToMask(channel));
             ASSERT_NE(record, nullptr);
-            // The status line and the automatic functions every actuator shows.
-            for (int f : {fn::kVer, fn::kMainPos, fn::kAutoZeit, fn::kAutoSonne, fn::kAutoMorDam, fn::kAutoAbdDam,
-                          fn::kAutoRegen, fn::kAutoWind, fn::kAutoManu})
+            // The status line every device shows, and the automatic functions of every actuator
+            // (the room thermostat only reports).
+            for (int f : {fn::kVer, fn::kMainPos})
                 EXPECT_TRUE(FunctionEnabled(record->flags, f)) << FunctionKey(f);
+            for (int f : {fn::kAutoZeit, fn::kAutoSonne, fn::kAutoMorDam, fn::kAutoAbdDam, fn::kAutoRegen,
+                          fn::kAutoWind, fn::kAutoManu})
+                EXPECT_EQ(FunctionEnabled(record->flags, f), type != 0x73) << FunctionKey(f);
             // Every function that reports a value reads as a text.
             for (int f = 0; f < kFunctionCount; ++f) {
                 if (!FunctionEnabled(record->flags, f) || record->functions[static_cast<std::size_t>(f)].texts.empty())
@@ -77,11 +80,11 @@ TEST_F(ShippedCatalogueTest, EveryStatusOfTheSimulatedDevicesReadsInBothLanguage
 TEST_F(ShippedCatalogueTest, TheSimulatedDevicesReadAsTheyStand)
 {
     SimRadioDevices devices;
-    const auto& all = devices.Devices();
-    ASSERT_EQ(all.size(), 3u);
-    const Payload blind = StatusPayload(devices, all[0].code, 1);
-    const Payload dimmer = StatusPayload(devices, all[1].code, 1);
-    const Payload onOff = StatusPayload(devices, all[2].code, 1);
+    const Payload blind = StatusPayload(devices, {0x41, 0x1A, 0x01}, 1);
+    const Payload dimmer = StatusPayload(devices, {0x43, 0x1A, 0x02}, 1);
+    const Payload onOff = StatusPayload(devices, {0x45, 0x1A, 0x03}, 1);
+    const Payload twoChannelLight = StatusPayload(devices, {0x4D, 0x1A, 0x04}, 2);
+    const Payload thermostat = StatusPayload(devices, {0x73, 0x1A, 0x05}, 1);
     // The device screens read the version text as a hexadecimal number: "23" shows as 2.3.
     EXPECT_EQ(Text(german_, 0x41, 1, fn::kVer, blind), "23");
     EXPECT_EQ(Text(german_, 0x41, 1, fn::kMainPos, blind), "40%");
@@ -94,6 +97,8 @@ TEST_F(ShippedCatalogueTest, TheSimulatedDevicesReadAsTheyStand)
     EXPECT_EQ(Text(german_, 0x43, 1, fn::kMainPos, dimmer), "75%");
     EXPECT_EQ(Text(german_, 0x45, 1, fn::kMainPos, onOff), "Ein");
     EXPECT_EQ(Text(english_, 0x45, 1, fn::kMainPos, onOff), "On");
+    EXPECT_EQ(Text(english_, 0x4D, 2, fn::kMainPos, twoChannelLight), "Off");
+    EXPECT_EQ(Text(german_, 0x73, 1, fn::kMainPos, thermostat), "21.5\xB0" "C");
 }
 
 TEST_F(ShippedCatalogueTest, TheTwoChannelsOfTheDualActuatorReadDifferently)

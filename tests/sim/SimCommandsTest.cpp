@@ -1,3 +1,4 @@
+#include "SimDeviceStatus.h"
 #include "SimHarness.h"
 
 #include <gtest/gtest.h>
@@ -179,12 +180,9 @@ TEST(SimCommands, TelegramIsAcknowledgedThenTheDeviceAnswers)
     const std::vector<Bytes> frames = SplitFrames(stream);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0], Encoded(CMD_ACK));
-    Bytes status = Telegram(0, blind.code, 0x02, 0x0F, 0x60);
-    status[7] = blind.position;
-    status[8] = blind.version;
-    status[9] = blind.automatics;
-    status[10] = blind.runTime;
-    EXPECT_EQ(frames[1], Encoded(CMD_TELEGRAM, status));
+    const SimTelegram status = DeviceStatus(blind, 0x02);
+    EXPECT_EQ(frames[1], Encoded(CMD_TELEGRAM, Bytes(status.begin(), status.end())));
+    EXPECT_EQ(status[7], blind.settings.position);
     // The radio reply comes the radio delay after the central's acknowledgement.
     EXPECT_GE((arrived.back().at - arrived.front().at).count(), SimConfig{}.radioDelay.count());
 }
@@ -212,11 +210,12 @@ TEST(SimCommands, KeyResultArrivesLaterAsAFrameOfItsOwn)
 {
     SimConfig config;
     config.keyResultDelay = Milliseconds(800);
+    config.keyResultType = 9;
     SimHarness sim(config);
     sim.Send(Request(CMD_KEY, {3}));
     EXPECT_EQ(sim.Collect(Milliseconds(700)), Encoded(CMD_ACK));
     const SimRadioCode code = sim.central.Devices().Devices().at(0).code;
-    EXPECT_EQ(sim.Collect(Milliseconds(200)), Encoded(CMD_KEY, {2, 3, code[0], code[1], code[2]}));
+    EXPECT_EQ(sim.Collect(Milliseconds(200)), Encoded(CMD_KEY, {9, 3, code[0], code[1], code[2], 1}));
 }
 
 } // namespace

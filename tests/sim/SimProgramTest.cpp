@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -98,6 +99,49 @@ TEST_F(SimProgram, RejectsWrongOptionsAndExplainsItself)
     EXPECT_EQ(RunToEnd({"--block", "249"}), 2);
     EXPECT_EQ(RunToEnd({"--hex", "x.hex", "--revision", "3"}), 2);
     EXPECT_EQ(RunToEnd({"--hex", "/nonexistent/central.hex"}), 1);
+    EXPECT_EQ(RunToEnd({"--device", "lamp:41:12:34"}), 2);
+    EXPECT_EQ(RunToEnd({"--device", "blind:41:12"}), 2);
+    EXPECT_EQ(RunToEnd({"--devices", "/nonexistent/devices.txt"}), 2);
+}
+
+TEST_F(SimProgram, PlaysTheDevicesTheUserDescribes)
+{
+    ScratchFolder folder;
+    const std::string link = (folder.Path() / "central").string();
+    const std::string saved = (folder.Path() / "saved.hex").string();
+    const std::string devices = (folder.Path() / "devices.txt").string();
+    {
+        std::ofstream file(devices);
+        file << "# in reach, not yet taught\nblind:41:12:34:untaught\n";
+    }
+    SimProcess sim({"--device", "thermostat:73:01:02:temp=19", "--devices", devices, "--link", link, "--save-hex", saved});
+    ASSERT_FALSE(sim.ReadLine().empty());
+    const int fd = ::open(link.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+
+    // The thermostat's status: 19 degrees are 118 half degrees from -40, in payload byte 3.
+    const LinkPacket request =
+        LinkPacket::Make(CMD_TELEGRAM, {0, 0x73, 0x01, 0x02, 1, 0x0F, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const Bytes status = Exchange(fd, request.Encode(), 4 + 22);
+    ASSERT_EQ(status.size(), 26u);
+    EXPECT_EQ(Bytes(status.begin() + 4 + 2, status.begin() + 4 + 2 + 8),
+              Bytes({0x00, 0x73, 0x01, 0x02, 0x01, 0x0F, 0x60, 118}));
+
+    // Key 1 teaches the blind in.
+    const Bytes key = Exchange(fd, LinkPacket::Make(CMD_KEY, {1}).Encode(), 4 + 10);
+    ASSERT_EQ(key.size(), 14u);
+    EXPECT_EQ(Bytes(key.begin() + 4, key.end() - 2), Bytes({CMD_KEY, 6, 2, 1, 0x41, 0x12, 0x34, 1}));
+    ::close(fd);
+
+    EXPECT_EQ(sim.Stop(), 0);
+    SimImage image{};
+    ASSERT_EQ(SimHexFile::LoadImage(saved, image), "");
+    // Words 0 and 1: the thermostat and the sensor; the blind in word 2 with a record of its own.
+    const std::size_t word = 0x1300 + 4 * 2;
+    EXPECT_EQ(image[word + 1], 0x80);
+    const std::size_t record = 0x40 + 7 * image[word + 2];
+    EXPECT_EQ(Bytes(image.begin() + static_cast<long>(record), image.begin() + static_cast<long>(record) + 3),
+              Bytes({0x41, 0x12, 0x34}));
 }
 
 } // namespace
