@@ -106,9 +106,10 @@ void CScreenGerAnAb::Layout()
 {
     constexpr int kLeft = 21;
     constexpr int kTop = 104;
-    constexpr int kRight = 330;
-    constexpr int kWidth = 430;
-    deviceList->setGeometry(kLeft, kTop, 295, 500 - kTop);
+    constexpr int kListWidth = 366;
+    constexpr int kRight = kLeft + kListWidth + 10;
+    constexpr int kWidth = 760 - kRight;
+    deviceList->setGeometry(kLeft, kTop, kListWidth, 500 - kTop);
     statusLine->setGeometry(kRight, kTop + 3, kWidth, 36);
 
     Frame(keyFrame).SetRectangle(QRect(kRight, kTop + 46, kWidth, 17 + 28 + 11));

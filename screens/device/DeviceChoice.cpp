@@ -51,7 +51,7 @@ void DeviceChoice::Attach(QComboBox* filterCombo, QTreeWidget* deviceList)
 
 void DeviceChoice::SetDefaultWidths() const
 {
-    constexpr std::array<int, kColumnCount> kWidths{30, 84, 66, 130, 120};
+    constexpr std::array<int, kColumnCount> kWidths{28, 74, 58, 66, 130};
     for (int c = 0; c < kColumnCount; ++c)
         list->setColumnWidth(c, kWidths[static_cast<std::size_t>(c)]);
 }

@@ -130,13 +130,14 @@ void DevicePage::FillTexts()
 void DevicePage::Layout()
 {
     constexpr int kLeft = 21;
-    constexpr int kListWidth = 272;
-    constexpr int kRight = 305;
+    constexpr int kListWidth = 366;
+    constexpr int kRight = kLeft + kListWidth + 10;
     constexpr int kRightEnd = 760;
     constexpr int kTop = 104;
-    constexpr int kLabelWidth = 170;
-    constexpr int kValueWidth = 100;
+    constexpr int kLabelWidth = 144;
+    constexpr int kValueWidth = 66;
     constexpr int kRowHeight = 22;
+    constexpr int kGap = 4;
     typeFilter->setGeometry(kLeft, kTop, kListWidth, 24);
     deviceList->setGeometry(kLeft, kTop + 30, kListWidth, 500 - kTop - 30);
     statusLine->setGeometry(kRight, kTop + 3, kRightEnd - kRight, 18);
@@ -144,31 +145,26 @@ void DevicePage::Layout()
 
     const int count = std::max<int>(1, static_cast<int>(rows.size()));
     const int step = std::min(32, (424 - (kTop + 34)) / count);
-    const int controlsLeft = kRight + kLabelWidth + kValueWidth + 6;
-    const int controlsWidth = kRightEnd - controlsLeft;
+    const int controlsLeft = kRight + kLabelWidth + kValueWidth;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int y = kTop + 34 + static_cast<int>(r) * step;
         RowControls& c = controls[r];
-        c.label->setGeometry(kRight, y + 2, kLabelWidth - 4, 18);
-        c.value->setGeometry(kRight + kLabelWidth, y + 2, kValueWidth, 18);
+        c.label->setGeometry(kRight, y + 2, kLabelWidth - kGap, 18);
+        c.value->setGeometry(kRight + kLabelWidth, y + 2, kValueWidth - kGap, 18);
+        // Choice, edit and buttons share what is left of the row.
         int x = controlsLeft;
-        int rest = controlsWidth;
-        if (c.choice != nullptr) {
-            const int width = c.edit != nullptr ? 84 : rest - 90;
-            c.choice->setGeometry(x, y, width, kRowHeight);
-            x += width + 4;
-            rest -= width + 4;
-        }
-        if (c.edit != nullptr) {
-            const int width = c.choice != nullptr ? 40 : rest - 90;
-            c.edit->setGeometry(x, y, width, kRowHeight);
-            x += width + 4;
-            rest -= width + 4;
-        }
+        const auto place = [&](QWidget* control, int width) {
+            control->setGeometry(x, y, width, kRowHeight);
+            x += width + kGap;
+        };
+        if (c.choice != nullptr)
+            place(c.choice, c.edit != nullptr ? 60 : 80);
+        if (c.edit != nullptr)
+            place(c.edit, c.choice != nullptr ? 30 : 56);
         const int buttons = static_cast<int>(c.buttons.size());
-        const int width = (rest - 4 * (buttons - 1)) / buttons;
+        const int width = (kRightEnd - x - kGap * (buttons - 1)) / buttons;
         for (int k = 0; k < buttons; ++k)
-            c.buttons[static_cast<std::size_t>(k)]->setGeometry(x + k * (width + 4), y - 1, width, kRowHeight + 2);
+            c.buttons[static_cast<std::size_t>(k)]->setGeometry(x + k * (width + kGap), y - 1, width, kRowHeight + 2);
     }
 }
 

@@ -14,9 +14,13 @@
 
 namespace quillon::test {
 
-void DeviceScreenFixture::OpenOn(int screen)
+void DeviceScreenFixture::OpenOn(int screen, int language)
 {
     Open();
+    if (language != 0) {
+        dialog->SelectLanguage(language);
+        ProcessEvents();
+    }
     ASSERT_TRUE(GoTo(19));
     Click(Button(0));
     ASSERT_TRUE(WaitIdle());

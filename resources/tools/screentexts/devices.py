@@ -12,19 +12,19 @@ TEACH_SCREEN = "ScreenGER006.dat"
 
 GERMAN_COMMON = {
     0: ["Alle Ger\u00e4tetypen"],
-    1: ["Nr.", "Code", "Adresse", "Beschreibung", "Typ"],
+    1: ["Nr.", "Code", "Adresse", "Name", "Typ"],
     2: {"tooltip": "Status des Ger\u00e4ts neu abfragen"},
     3: [PLACEHOLDER],
-    5: ["Aus", "Ein", "Setzen", "Sperren", "Freigeben", "Ausf\u00fchren"],
+    5: ["Aus", "Ein", "Setzen", "Sperren", "Freigeben", "Senden"],
 }
 GERMAN_STATUS = ["Position: %e     Version: %f"]
 
 ENGLISH_COMMON = {
     0: ["All device types"],
-    1: ["No.", "Code", "Address", "Description", "Type"],
+    1: ["No.", "Code", "Address", "Name", "Type"],
     2: {"tooltip": "Ask the device for its status again"},
     3: [PLACEHOLDER],
-    5: ["Off", "On", "Set", "Lock", "Release", "Run"],
+    5: ["Off", "On", "Set", "Lock", "Release", "Send"],
 }
 ENGLISH_STATUS = ["Position: %e     Version: %f"]
 
@@ -48,17 +48,17 @@ GERMAN = {
             "Wendung nach Stopp", "Lamellenposition (%)", "Reversierfaktor (%)", "Lamellenlaufzeit (s)",
             "Totzeit (ms)"],
         7: GERMAN_STATUS,
-        12: ["Aufw\u00e4rts", "Abw\u00e4rts", "Beide", "Keine"],
+        12: ["Auf", "Ab", "Beide", "Keine"],
     }),
     "ScreenGER005.dat": (["Dimmer", "Treppenlicht, Zwischenposition und R\u00fccksetzen des gew\u00e4hlten Ger\u00e4ts."], {
-        4: ["Treppenlichtfunktion", "Treppenlichtzeit (s)", "Zwischenposition", "Zwischenposition von Hand",
+        4: ["Treppenlichtfunktion", "Treppenlichtzeit (s)", "Zwischenposition", "Zwischenpos. von Hand",
             "Zwischenposition (%)", "Zur\u00fccksetzen"],
         7: GERMAN_STATUS,
-        12: ["Einstellungen", "Anlernungen", "Werkszustand"],
+        12: ["Werte", "Codes", "Alles"],
         13: ["Soll das Ger\u00e4t wirklich zur\u00fcckgesetzt werden?", "Ger\u00e4t zur\u00fccksetzen"],
     }),
     TEACH_SCREEN: (["Anlernen", "Ger\u00e4te an der Zentrale an- und ablernen."], {
-        1: ["Nr.", "Code", "Adresse", "Beschreibung", "Typ"],
+        1: ["Nr.", "Code", "Adresse", "Name", "Typ"],
         2: ["An alle Kan\u00e4le senden (erweitert)"],
         3: ["Funkcode (hex):"],
         4: ["Anlernen", "Ablernen", "L\u00f6schen"],
@@ -92,17 +92,17 @@ ENGLISH = {
         4: ["Slat operation", "Turn on sun", "Turn on ventilation", "Turn after a run", "Turn after a stop",
             "Slat position (%)", "Reversing factor (%)", "Slat run time (s)", "Dead time (ms)"],
         7: ENGLISH_STATUS,
-        12: ["Upwards", "Downwards", "Both", "None"],
+        12: ["Up", "Down", "Both", "None"],
     }),
     "ScreenGER005.dat": (["Dimmer", "Staircase light, intermediate position and reset of the chosen device."], {
-        4: ["Staircase light", "Staircase light time (s)", "Intermediate position", "Intermediate pos. by hand",
+        4: ["Staircase light", "Staircase light time (s)", "Intermediate position", "Manual position",
             "Intermediate position (%)", "Reset"],
         7: ENGLISH_STATUS,
-        12: ["Settings", "Taught codes", "Factory state"],
+        12: ["Values", "Codes", "All"],
         13: ["Do you really want to reset the device?", "Reset device"],
     }),
     TEACH_SCREEN: (["Teach-in", "Teach devices in and out of the central unit."], {
-        1: ["No.", "Code", "Address", "Description", "Type"],
+        1: ["No.", "Code", "Address", "Name", "Type"],
         2: ["Send to all channels (extended)"],
         3: ["Radio code (hex):"],
         4: ["Teach in", "Teach out", "Delete"],
