@@ -28,35 +28,35 @@ using test::DeviceScreenFixture;
 
 // How each row of a device screen works its function, from top to bottom.
 enum class Kind { Pair, Single, Set, OptionSet, Choice };
-struct RowSpec {
+struct RowPlan {
     int function;
     Kind kind;
     int placeholderObject = 3;
 };
-struct ScreenSpec {
+struct ScreenPlan {
     int number;
     SimDeviceKind device; // the kind of device the screen is for
-    std::vector<RowSpec> rows;
+    std::vector<RowPlan> rows;
 };
 
-const ScreenSpec kAuto{20, SimDeviceKind::Blind,
+const ScreenPlan kAuto{20, SimDeviceKind::Blind,
                        {{0, Kind::Pair}, {1, Kind::Pair}, {2, Kind::Pair}, {3, Kind::Pair}, {4, Kind::Pair},
                         {5, Kind::Pair}, {6, Kind::Pair}}};
-const ScreenSpec kSpecial{21, SimDeviceKind::Blind,
+const ScreenPlan kSpecial{21, SimDeviceKind::Blind,
                           {{7, Kind::Set, 3}, {8, Kind::Set, 8}, {9, Kind::Pair, 13}, {10, Kind::Set, 16},
                            {11, Kind::Pair, 21}, {12, Kind::Pair, 25}, {13, Kind::Single, 30}}};
-const ScreenSpec kBlind{22, SimDeviceKind::Blind,
+const ScreenPlan kBlind{22, SimDeviceKind::Blind,
                         {{24, Kind::Pair}, {22, Kind::Pair}, {18, Kind::Pair}, {17, Kind::Pair}, {20, Kind::Pair},
                          {23, Kind::Set}, {19, Kind::Set}, {16, Kind::Set}, {21, Kind::OptionSet}}};
-const ScreenSpec kDimmer{23, SimDeviceKind::Dimmer,
+const ScreenPlan kDimmer{23, SimDeviceKind::Dimmer,
                          {{25, Kind::Pair}, {26, Kind::Set}, {27, Kind::Pair}, {28, Kind::Pair}, {29, Kind::Set},
                           {30, Kind::Choice}}};
 
-const ScreenSpec& Spec(int number)
+const ScreenPlan& Plan(int number)
 {
-    for (const ScreenSpec* spec : {&kAuto, &kSpecial, &kBlind, &kDimmer})
-        if (spec->number == number)
-            return *spec;
+    for (const ScreenPlan* plan : {&kAuto, &kSpecial, &kBlind, &kDimmer})
+        if (plan->number == number)
+            return *plan;
     throw std::out_of_range("no such device screen");
 }
 
@@ -66,20 +66,20 @@ int ButtonsOf(Kind kind)
 }
 
 // Pool index of the first button of row r (the read-status button is button 0).
-int FirstButton(const ScreenSpec& spec, int row)
+int FirstButton(const ScreenPlan& plan, int row)
 {
     int index = 1;
     for (int r = 0; r < row; ++r)
-        index += ButtonsOf(spec.rows[static_cast<std::size_t>(r)].kind);
+        index += ButtonsOf(plan.rows[static_cast<std::size_t>(r)].kind);
     return index;
 }
 
 // Pool index of the edit of row r.
-int EditIndex(const ScreenSpec& spec, int row)
+int EditIndex(const ScreenPlan& plan, int row)
 {
     int index = 0;
     for (int r = 0; r < row; ++r) {
-        const Kind kind = spec.rows[static_cast<std::size_t>(r)].kind;
+        const Kind kind = plan.rows[static_cast<std::size_t>(r)].kind;
         index += kind == Kind::Set || kind == Kind::OptionSet ? 1 : 0;
     }
     return index;
@@ -115,10 +115,10 @@ protected:
         return devices.size();
     }
     // Opens the screen with its kind of device chosen.
-    ChosenDevice OpenWithDevice(const ScreenSpec& spec)
+    ChosenDevice OpenWithDevice(const ScreenPlan& plan)
     {
-        OpenOn(spec.number);
-        ChooseDevice(CodeOf(spec.device));
+        OpenOn(plan.number);
+        ChooseDevice(CodeOf(plan.device));
         const std::optional<ChosenDevice> chosen = Page().SelectedDevice();
         EXPECT_TRUE(chosen.has_value());
         return chosen.value_or(ChosenDevice{});
@@ -173,21 +173,21 @@ class DeviceValuesTest : public DeviceScreensTest, public ::testing::WithParamIn
 // The value fields show what the catalogue reads from the status the device sent.
 TEST_P(DeviceValuesTest, ValueFieldsShowTheCatalogueTextsOfTheDevicesStatus)
 {
-    const ScreenSpec& spec = Spec(GetParam());
-    const ChosenDevice device = OpenWithDevice(spec);
+    const ScreenPlan& plan = Plan(GetParam());
+    const ChosenDevice device = OpenWithDevice(plan);
     const StatusPayload payload =
         PayloadOf(Radio().StatusOf(IndexOf(device.code), static_cast<uint8_t>(device.channel)));
 
     int known = 0;
-    for (std::size_t r = 0; r < spec.rows.size(); ++r) {
-        const std::string expected = CatalogueText(device, spec.rows[r].function, payload);
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        const std::string expected = CatalogueText(device, plan.rows[r].function, payload);
         known += expected.empty() ? 0 : 1;
-        EXPECT_EQ(ValueText(static_cast<int>(r)), expected.empty() ? Placeholder(spec.rows[r].placeholderObject) : expected)
+        EXPECT_EQ(ValueText(static_cast<int>(r)), expected.empty() ? Placeholder(plan.rows[r].placeholderObject) : expected)
             << "row " << r;
     }
     EXPECT_GT(known, 0) << "the device gave no value the screen shows";
-    const bool special = spec.number == 21;
-    EXPECT_EQ(StatusText(), ExpectedStatusLine(device, payload, special ? 34 : 7, special ? 35 : 3, spec.number == 20));
+    const bool special = plan.number == 21;
+    EXPECT_EQ(StatusText(), ExpectedStatusLine(device, payload, special ? 34 : 7, special ? 35 : 3, plan.number == 20));
     EXPECT_TRUE(boxes.Messages().empty());
 }
 
@@ -199,17 +199,17 @@ class DeviceCommandsTest : public DeviceScreensTest, public ::testing::WithParam
 // the buttons of functions the device lacks stay disabled.
 TEST_P(DeviceCommandsTest, EachCommandButtonSendsTheCataloguesTelegram)
 {
-    const ScreenSpec& spec = Spec(GetParam());
-    const ChosenDevice device = OpenWithDevice(spec);
+    const ScreenPlan& plan = Plan(GetParam());
+    const ChosenDevice device = OpenWithDevice(plan);
     const DeviceTypeRecord* record = Record(device);
     ASSERT_NE(record, nullptr);
     int sent = 0;
-    for (std::size_t r = 0; r < spec.rows.size(); ++r) {
-        const RowSpec& row = spec.rows[r];
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        const RowPlan& row = plan.rows[r];
         if (row.kind != Kind::Pair && row.kind != Kind::Single)
             continue;
         for (int k = 0; k < ButtonsOf(row.kind); ++k) {
-            CMyButton* button = Button(FirstButton(spec, static_cast<int>(r)) + k);
+            CMyButton* button = Button(FirstButton(plan, static_cast<int>(r)) + k);
             const bool has = FunctionEnabled(record->flags, row.function);
             EXPECT_EQ(button->isEnabled(), has) << "row " << r;
             if (!has)
@@ -248,14 +248,14 @@ class DevicePatchTest : public DeviceScreensTest, public ::testing::WithParamInt
 TEST_P(DevicePatchTest, SetButtonsSendTheTypedValue)
 {
     const PatchCase& c = GetParam();
-    const ScreenSpec& spec = Spec(c.screen);
-    const ChosenDevice device = OpenWithDevice(spec);
-    const int function = spec.rows[static_cast<std::size_t>(c.row)].function;
-    TypeOver(dialog->Pools().edits.At(EditIndex(spec, c.row)), QString::fromUtf8(c.edit));
+    const ScreenPlan& plan = Plan(c.screen);
+    const ChosenDevice device = OpenWithDevice(plan);
+    const int function = plan.rows[static_cast<std::size_t>(c.row)].function;
+    TypeOver(dialog->Pools().edits.At(EditIndex(plan, c.row)), QString::fromUtf8(c.edit));
     if (c.option >= 0)
         Choose(Combo(1), c.option);
     const std::size_t before = CommandsReceivedBy(device.code).size();
-    Click(Button(FirstButton(spec, c.row)));
+    Click(Button(FirstButton(plan, c.row)));
     Settle();
     if (c.data.empty())
         EXPECT_EQ(CommandsReceivedBy(device.code).size(), before);
