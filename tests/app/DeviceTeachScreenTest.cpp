@@ -35,8 +35,7 @@ protected:
     }
 };
 
-// The three keys send CMD_KEY with actions 1, 3 and 2; the central's later result is told in a
-// box naming the device taught and its type.
+// The three keys send CMD_KEY with actions 1, 3 and 2; the central's later result is told in a box.
 TEST_F(DeviceTeachScreenTest, KeysSendTheirActionAndTheResultIsTold)
 {
     OpenOn(24);
@@ -49,15 +48,32 @@ TEST_F(DeviceTeachScreenTest, KeysSendTheirActionAndTheResultIsTold)
         EXPECT_EQ(keys[0].length, 1);
         EXPECT_EQ(keys[0].data[0], kTeachActions[k]);
         ASSERT_TRUE(WaitFor([this] { return !boxes.Messages().empty(); }, 30000));
-        ASSERT_EQ(central->Config().keyResultType, kKeyResultDevice);
-        const SimRadioCode taught = Radio().Devices().front().code;
-        std::string expected = ScreenText(kResultObject, 3);
-        expected.replace(expected.find("%a"), 2, AddressText(taught));
-        expected.replace(expected.find("%b"), 2,
-                         Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(taught, 1), false).typeName));
-        EXPECT_EQ(BoxTexts().front(), expected);
-        EXPECT_EQ(boxes.Messages().front().icon, MessageIcon::Information);
+        Settle();
+        ASSERT_EQ(boxes.Messages().size(), 1u);
+        EXPECT_EQ(boxes.Messages().front().topmost, Topmost::Yes);
     }
+}
+
+// A device taught in is named by its radio code and its type.
+TEST_F(DeviceTeachScreenTest, ATaughtDeviceIsNamed)
+{
+    OpenOn(24);
+    const SimRadioCode taught = Radio().Devices().back().code;
+    LinkPacket result;
+    result.command = CMD_KEY;
+    result.length = 5;
+    result.data[0] = kKeyResultDevice;
+    result.data[1] = kTeachActions[0];
+    std::copy(taught.begin(), taught.end(), result.data.begin() + 2);
+    Deliver(result);
+    std::string expected = ScreenText(kResultObject, 3);
+    expected.replace(expected.find("%a"), 2, AddressText(taught));
+    const std::string typeName = Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(taught, 1), false).typeName);
+    ASSERT_FALSE(typeName.empty());
+    expected.replace(expected.find("%b"), 2, typeName);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts().front(), expected);
+    EXPECT_EQ(boxes.Messages().front().icon, MessageIcon::Information);
 }
 
 struct ResultCase {
