@@ -46,10 +46,14 @@ TEST_P(DeviceScreenshotTest, LiveValuesOfTheChosenDevice)
     for (int i = 0; CMyStatic* line = pools.texts.At(i); ++i) {
         if (!line->isVisible())
             continue;
-        // A line of two text rows may wrap; a single row must fit its width.
-        if (line->height() < 2 * QFontMetrics(line->font()).height())
-            EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->Text()), line->width())
-                << line->Text().toStdString();
+        // A line of two text rows may wrap; a single row must fit its width unbroken.
+        if (line->height() >= 2 * QFontMetrics(line->font()).height())
+            continue;
+        QString fitted = line->Text();
+        QSize size;
+        ASSERT_GE(FitText(line->font(), fitted, size, line->width(), kFitStandard), 0);
+        EXPECT_FALSE(fitted.contains(QLatin1Char('\n'))) << "wrapped: " << line->Text().toStdString();
+        EXPECT_LE(size.width(), line->width()) << line->Text().toStdString();
     }
     for (int i = 0; CMyButton* button = pools.buttonsB.At(i); ++i) {
         if (!button->isVisible() || button->text().isEmpty())

@@ -35,7 +35,7 @@ GERMAN = {
         7: GERMAN_STATUS,
     }),
     "ScreenGER003.dat": (["Sonderfunktionen", "Laufzeit, Positionen und Freigaben des gew\u00e4hlten Ger\u00e4ts."], {
-        4: ["Laufzeit (s)", "Sonnenschutzposition (%)", "L\u00fcftungsposition", "L\u00fcftungsposition (%)",
+        4: ["Laufzeit (s)", "Sonnenposition (%)", "L\u00fcftungsposition", "L\u00fcftungsposition (%)",
             "Freigabe bei Regen", "Freigabe bei Wind", "Funktion wechseln"],
         8: [PLACEHOLDER], 13: [PLACEHOLDER], 16: [PLACEHOLDER], 21: [PLACEHOLDER], 25: [PLACEHOLDER],
         30: [PLACEHOLDER],
