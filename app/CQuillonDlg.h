@@ -92,6 +92,8 @@ public:
     [[nodiscard]] const DeviceCatalogue& Catalogue() const override { return catalogue; }
     [[nodiscard]] std::string FormatFunctionValue(uint8_t typeCode, int channel, int function,
                                                   std::span<const uint8_t> payload) override;
+    [[nodiscard]] int SelectedDeviceRow() const override { return selectedDevice; }
+    void SetSelectedDeviceRow(int row) override { selectedDevice = row; }
     // Thread-safe: queues the message for the UI thread.
     void Post(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -210,6 +212,7 @@ private:
     std::unique_ptr<UserChoices> choices;
     SensorNameList sensorNames;
     DeviceCatalogue catalogue;
+    int selectedDevice = 0;
     CSpeicherManager* memory;
     ConfigurationRecord configuration;
     CDeviceLink link;

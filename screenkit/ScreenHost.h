@@ -94,6 +94,10 @@ public:
     {
         return {};
     }
+    // The row of the device list that the device screens select, kept while the user moves
+    // between them (0 until one is chosen).
+    [[nodiscard]] virtual int SelectedDeviceRow() const { return 0; }
+    virtual void SetSelectedDeviceRow(int /*row*/) {}
 };
 
 } // namespace quillon

@@ -6,7 +6,12 @@
 #include "CScreenDatenspeichern.h"
 #include "CScreenEinGer2.h"
 #include "CScreenEinZentrale.h"
+#include "CScreenGerAnAb.h"
+#include "CScreenGerAuto.h"
+#include "CScreenGerDim.h"
+#include "CScreenGerJal.h"
 #include "CScreenGerLaden.h"
+#include "CScreenGerSpez1.h"
 #include "CScreenNameAndern.h"
 #include "CScreenNameSet.h"
 #include "CScreenUWSLaden.h"
@@ -53,11 +58,11 @@ constexpr std::array<ScreenInfo, kLastScreen> kScreens{{
     {17, "CScreenUWSSpeichern", Make<CScreenUWSSpeichern>, 1, 4, true, 16, 18, kLinkLost, "ScreenUWS009.dat", 30, "ScreenUWS 009.sav", 0},
     {18, "CScreenUWSTest", nullptr, 1, 5, true, 17, kNone, kLinkLost, "ScreenUWS010.dat", 30, "ScreenUWS 010.sav", 0},
     {19, "CScreenGerLaden", Make<CScreenGerLaden>, 2, 0, true, kNone, 20, kLinkLost, "ScreenGER001.dat", 30, "ScreenGer 001.sav", 0},
-    {20, "CScreenGerAuto", nullptr, 2, 1, true, 19, 21, kLinkLost, "ScreenGER002.dat", 40, "ScreenGer 002.sav", 1},
-    {21, "CScreenGerSpez1", nullptr, 2, 2, true, 20, 22, kLinkLost, "ScreenGER003.dat", 40, "ScreenGer 003.sav", 1},
-    {22, "CScreenGerJal", nullptr, 2, 3, true, 21, 23, kLinkLost, "ScreenGER004.dat", 40, "ScreenGer 002.sav", 1},
-    {23, "CScreenGerDim", nullptr, 2, 4, true, 22, 24, kLinkLost, "ScreenGER005.dat", 40, "ScreenGer 002.sav", 1},
-    {24, "CScreenGerAnAb", nullptr, 2, 5, true, 23, kNone, kLinkLost, "ScreenGER006.dat", 40, "ScreenGer 004.sav", 1},
+    {20, "CScreenGerAuto", Make<CScreenGerAuto>, 2, 1, true, 19, 21, kLinkLost, "ScreenGER002.dat", 40, "ScreenGer 002.sav", 1},
+    {21, "CScreenGerSpez1", Make<CScreenGerSpez1>, 2, 2, true, 20, 22, kLinkLost, "ScreenGER003.dat", 40, "ScreenGer 003.sav", 1},
+    {22, "CScreenGerJal", Make<CScreenGerJal>, 2, 3, true, 21, 23, kLinkLost, "ScreenGER004.dat", 40, "ScreenGer 002.sav", 1},
+    {23, "CScreenGerDim", Make<CScreenGerDim>, 2, 4, true, 22, 24, kLinkLost, "ScreenGER005.dat", 40, "ScreenGer 002.sav", 1},
+    {24, "CScreenGerAnAb", Make<CScreenGerAnAb>, 2, 5, true, 23, kNone, kLinkLost, "ScreenGER006.dat", 40, "ScreenGer 004.sav", 1},
 }};
 
 } // namespace

@@ -742,6 +742,8 @@ int main(int argc, char** argv)
         Arrow(p, QPointF(28, 32), QPointF(13, 32), look);
     });
     save("DeleteDevice", button, false, DeleteGlyph);
+    // The device screens ask the chosen device for its status again.
+    save("ReadStatus", button, false, ReloadGlyph);
     // The member buttons of the group page stand beside a list, smaller than the transfer buttons.
     const QSize small(48, 48);
     save("GroupAdd", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Add); });
