@@ -27,5 +27,6 @@ int Write(const Arguments& arguments);
 int Firmware(const Arguments& arguments);
 int SensorRead(const Arguments& arguments);
 int SensorWrite(const Arguments& arguments);
+int SensorOverview(const Arguments& arguments);
 
 } // namespace quillon::cli

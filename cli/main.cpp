@@ -47,6 +47,12 @@ constexpr Command kCommands[] = {
      "read the environment sensor through the central and save its image", &SensorRead},
     {"sensor-write", "[--port PATH] --sensor \"69 0A 1B\" IN.uwshex", "write a sensor image file to the sensor",
      &SensorWrite},
+    {"sensor-overview", "FILE.uwshex [--names UWSName.cfg] [--language N] [--ew] [--csv OUT.csv]",
+     "the settings of every named threshold group of a sensor file as the overview page lists them, as "
+     "semicolon-separated lines (Windows-1252, CR LF) on standard output or in OUT; group names from the file "
+     "given, else from the names the program keeps; --language: 0 German (default), 1 English; --ew: with the "
+     "group number column",
+     &SensorOverview},
 };
 
 void PrintUsage(std::FILE* out)

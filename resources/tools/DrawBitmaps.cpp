@@ -456,6 +456,34 @@ void TableGlyph(QPainter& painter, const Look& look)
     painter.drawLine(QPointF(25, 13), QPointF(25, 51));
 }
 
+// A page of semicolon-separated cells leaving for a file.
+void ExportGlyph(QPainter& painter, const Look& look)
+{
+    Document(painter, QRectF(9, 11, 28, 42), look, false);
+    painter.setPen(look.glyph);
+    painter.setFont(Font(9, QFont::Bold));
+    painter.drawText(QRectF(9, 27, 28, 12), Qt::AlignCenter, QStringLiteral("CSV"));
+    painter.setPen(Stroke(look, 2));
+    painter.drawLine(QPointF(14, 43), QPointF(32, 43));
+    painter.drawLine(QPointF(14, 48), QPointF(32, 48));
+    Transfer(painter, look, true);
+}
+
+// A printer with a sheet coming out of it.
+void PrintGlyph(QPainter& painter, const Look& look)
+{
+    painter.setPen(Stroke(look, 2.5));
+    painter.setBrush(look.fill);
+    painter.drawRect(QRectF(20, 10, 24, 14));
+    painter.drawRoundedRect(QRectF(10, 22, 44, 20), 4, 4);
+    painter.drawRect(QRectF(18, 36, 28, 18));
+    painter.setPen(Stroke(look, 2));
+    painter.drawLine(QPointF(22, 42), QPointF(42, 42));
+    painter.drawLine(QPointF(22, 48), QPointF(38, 48));
+    painter.setBrush(look.glyph);
+    painter.drawEllipse(QPointF(47, 28), 1.8, 1.8);
+}
+
 void TestGlyph(QPainter& painter, const Look& look)
 {
     painter.setPen(Stroke(look, 3));
@@ -744,6 +772,8 @@ int main(int argc, char** argv)
     save("DeleteDevice", button, false, DeleteGlyph);
     // The device screens ask the chosen device for its status again.
     save("ReadStatus", button, false, ReloadGlyph);
+    save("ExportCsv", button, false, ExportGlyph);
+    save("Print", button, false, PrintGlyph);
     // The member buttons of the group page stand beside a list, smaller than the transfer buttons.
     const QSize small(48, 48);
     save("GroupAdd", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Add); });

@@ -70,4 +70,14 @@ void ClearRows(QTreeWidget* list)
     list->clear();
 }
 
+void SetColumnWidths(QTreeWidget* list, const std::vector<int>& widths)
+{
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        const int c = static_cast<int>(column);
+        list->setColumnHidden(c, widths[column] == 0);
+        if (widths[column] > 0)
+            list->setColumnWidth(c, widths[column]);
+    }
+}
+
 } // namespace quillon

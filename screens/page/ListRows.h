@@ -22,5 +22,8 @@ void SelectRow(QTreeWidget* list, int row);
 // The text of a cell as shown; empty outside the list.
 [[nodiscard]] std::string CellText(const QTreeWidget* list, int row, int column);
 void ClearRows(QTreeWidget* list);
+// Column widths from the first column on; a width of 0 hides the column (the list's header keeps a
+// least width for every column it shows).
+void SetColumnWidths(QTreeWidget* list, const std::vector<int>& widths);
 
 } // namespace quillon
