@@ -14,8 +14,9 @@ struct DescribedScreen {
 };
 
 // The screens the program builds, with the objects each reads from its description.
-inline constexpr DescribedScreen kBuiltScreens[] = {{1, 20}, {2, 30}, {3, 20}, {4, 20}, {5, 20}, {6, 25},
-                                                    {7, 30}, {8, 20}, {9, 30}, {17, 30}, {19, 30}};
+inline constexpr DescribedScreen kBuiltScreens[] = {{1, 20},  {2, 30},  {3, 20},  {4, 20},  {5, 20},  {6, 25},
+                                                    {7, 30},  {8, 20},  {9, 30},  {10, 30}, {12, 35}, {13, 30},
+                                                    {14, 30}, {15, 30}, {17, 30}, {18, 30}, {19, 30}};
 
 // Notes every fault found below the program folder; returns how many it found.
 [[nodiscard]] int CheckScreenFiles(std::string_view programFolder);

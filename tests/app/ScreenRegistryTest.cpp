@@ -61,7 +61,8 @@ TEST(ScreenRegistryTest, OnlyScreensWithAClassAreBuilt)
     int withClass = 0;
     for (int number = kFirstScreen; number <= kLastScreen; ++number)
         withClass += FindScreenInfo(number)->create != nullptr ? 1 : 0;
-    EXPECT_EQ(withClass, 11) << "the transfer screens 1, 8, 9, 17 and 19 and the central unit's pages 2 to 7";
+    EXPECT_EQ(withClass, 17) << "the transfer screens 1, 8, 9, 17 and 19, the central unit's pages 2 to 7 and the "
+                                "sensor's pages 10, 12 to 15 and 18";
 }
 
 } // namespace
