@@ -300,7 +300,7 @@ void CScreenUWSGrenz1::Layout()
     // Brightness: the box and the reading; the threshold; the two delays side by side.
     Frame(brightnessFrame).SetRectangle(QRect(kLeft, kTop, kWidth, kFrameMargins + 2 * kRowStep + kRowHeight));
     QRect inner = Frame(brightnessFrame).GetInnerRectangle();
-    brightnessBox->setGeometry(inner.left(), inner.top(), kSecondColumn - 10, kRowHeight);
+    brightnessBox->setGeometry(inner.left(), inner.top(), second - inner.left() - 8, kRowHeight);
     brightnessNow->setGeometry(second, inner.top(), inner.right() - second, kRowHeight);
     const int firstLabels = LabelWidth({brightnessLabel, delay1Label});
     PlaceLabelled(brightnessLabel, brightnessEdit, inner.left(), inner.top() + kRowStep, firstLabels, kEditWidth);
@@ -313,7 +313,7 @@ void CScreenUWSGrenz1::Layout()
     const int sunTop = Frame(brightnessFrame).Rectangle().bottom() + kFrameGap;
     Frame(sunFrame).SetRectangle(QRect(kLeft, sunTop, kWidth, kFrameMargins + 4 * kRowStep + kRowHeight));
     inner = Frame(sunFrame).GetInnerRectangle();
-    sunBox->setGeometry(inner.left(), inner.top(), kSecondColumn - 10, kRowHeight);
+    sunBox->setGeometry(inner.left(), inner.top(), second - inner.left() - 8, kRowHeight);
     sunNow->setGeometry(second, inner.top(), inner.right() - second, kRowHeight);
     const int widthLabels = LabelWidth({azimuthWidthLabel, heightWidthLabel});
     const int centreLabels = LabelWidth({directionLabel, heightCentreLabel});
@@ -330,7 +330,7 @@ void CScreenUWSGrenz1::Layout()
     const int temperatureTop = Frame(sunFrame).Rectangle().bottom() + kFrameGap;
     Frame(temperatureFrame).SetRectangle(QRect(kLeft, temperatureTop, kWidth, kFrameMargins + kRowStep + kRowHeight));
     inner = Frame(temperatureFrame).GetInnerRectangle();
-    temperatureBox->setGeometry(inner.left(), inner.top(), kSecondColumn - 10, kRowHeight);
+    temperatureBox->setGeometry(inner.left(), inner.top(), second - inner.left() - 8, kRowHeight);
     temperatureNow->setGeometry(second, inner.top(), inner.right() - second, kRowHeight);
     PlaceLabelled(temperatureLabel, temperatureEdit, inner.left(), inner.top() + kRowStep,
                   LabelWidth({temperatureLabel}), kEditWidth);

@@ -372,6 +372,11 @@ void CScreenUWSGrenz2::Layout()
     Frame(timesFrame).SetRectangle(QRect(kLeft, kTop + kRowStep, kWidth, kFrameMargins + kListHeight));
     const QRect times = Frame(timesFrame).GetInnerRectangle();
     dayList->setGeometry(times.left(), times.top(), kListWidth, kListHeight);
+    // Day names and the two times side by side, without a scroll bar.
+    const int timeWidth = 70;
+    dayList->setColumnWidth(kDay, dayList->contentsRect().width() - 2 * timeWidth);
+    dayList->setColumnWidth(kMorning, timeWidth);
+    dayList->setColumnWidth(kEvening, timeWidth);
     const int fields = times.left() + kFieldLeft;
     const int fieldWidth = times.right() - fields;
     int y = times.top();
@@ -384,16 +389,18 @@ void CScreenUWSGrenz2::Layout()
     factorLabel->setGeometry(fields, y, fieldWidth, kRowHeight);
     factorSlider->setGeometry(fields, y + kRowStep - 4, 160, kRowHeight);
 
+    // Days: the four modes in two columns, the seven day buttons in a row under them.
     const int daysTop = Frame(timesFrame).Rectangle().bottom() + kFrameGap;
     Frame(daysFrame).SetRectangle(QRect(kLeft, daysTop, kWidth, kFrameMargins + 2 * kRowStep + kRowHeight));
     const QRect days = Frame(daysFrame).GetInnerRectangle();
+    const int half = days.width() / 2;
     for (int k = 0; k < 4; ++k)
-        modeRadios[static_cast<std::size_t>(k)]->setGeometry(days.left() + (k % 2) * 130, days.top() + (k / 2) * kRowStep,
-                                                             126, kRowHeight);
-    const int dayLeft = days.left() + 270;
+        modeRadios[static_cast<std::size_t>(k)]->setGeometry(days.left() + (k % 2) * half,
+                                                             days.top() + (k / 2) * kRowStep, half - 4, kRowHeight);
+    const int dayWidth = days.width() / kDayRows;
     for (int r = 0; r < kDayRows; ++r)
-        dayButtons[static_cast<std::size_t>(r)]->setGeometry(dayLeft + (r % 4) * 62, days.top() + (r / 4) * kRowStep,
-                                                             60, kRowHeight);
+        dayButtons[static_cast<std::size_t>(r)]->setGeometry(days.left() + r * dayWidth, days.top() + 2 * kRowStep,
+                                                             dayWidth - 4, kRowHeight);
     brightnessNow->setGeometry(kLeft, Frame(daysFrame).Rectangle().bottom() + kFrameGap, kWidth, kRowHeight);
 }
 

@@ -129,14 +129,14 @@ void CScreenUWSGrenz3::Layout()
     const int second = kLeft + kSecondColumn;
     Frame(windFrame).SetRectangle(QRect(kLeft, kTop, kWidth, kFrameMargins + kRowStep + kRowHeight));
     QRect inner = Frame(windFrame).GetInnerRectangle();
-    windBox->setGeometry(inner.left(), inner.top(), kSecondColumn - 10, kRowHeight);
+    windBox->setGeometry(inner.left(), inner.top(), second - inner.left() - 8, kRowHeight);
     windNow->setGeometry(second, inner.top(), inner.right() - second, kRowHeight);
     PlaceLabelled(windLabel, windEdit, inner.left(), inner.top() + kRowStep, LabelWidth({windLabel}), kEditWidth);
 
     const int rainTop = Frame(windFrame).Rectangle().bottom() + kFrameGap;
     Frame(rainFrame).SetRectangle(QRect(kLeft, rainTop, kWidth, kFrameMargins + kRowHeight));
     inner = Frame(rainFrame).GetInnerRectangle();
-    rainBox->setGeometry(inner.left(), inner.top(), kSecondColumn - 10, kRowHeight);
+    rainBox->setGeometry(inner.left(), inner.top(), second - inner.left() - 8, kRowHeight);
     rainNow->setGeometry(second, inner.top(), inner.right() - second, kRowHeight);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -93,7 +94,10 @@ void CScreenUWSName::AddReceiverRows()
         uint8_t* entry = nullptr;
         if (Failed(Memory().GetSensorCode(j, &entry)) || entry == nullptr)
             continue;
-        if ((entry[0] | entry[1] | entry[2]) == 0)
+        // An entry never used is all zero, one erased all 0xFF: neither names a receiver.
+        const bool unused = (entry[0] | entry[1] | entry[2]) == 0;
+        const bool erased = (entry[0] & entry[1] & entry[2]) == 0xFF;
+        if (unused || erased)
             continue;
         const uint32_t code = (uint32_t{entry[0]} << 24) | (uint32_t{entry[1]} << 16) | (uint32_t{entry[2]} << 8);
         const DeviceDescription found = dialog->DescribeDevice(code, false);
@@ -175,7 +179,8 @@ void CScreenUWSName::Layout()
     list->setGeometry(QRect(QPoint(120, 160), QPoint(640, 440)));
     editLabel->setGeometry(QRect(QPoint(120, 450), QPoint(640, 468)));
     edit->setGeometry(QRect(QPoint(120, 473), QPoint(640, 495)));
-    const int width = list->viewport()->width();
+    // The list's client width: inside its frame, beside the scroll bar it shows when full.
+    const int width = list->contentsRect().width() - list->verticalScrollBar()->sizeHint().width();
     list->setColumnWidth(kType, width / 2 - 100);
     list->setColumnWidth(kName, width / 2);
     list->setColumnWidth(kAddress, 80);

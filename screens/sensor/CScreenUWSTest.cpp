@@ -70,6 +70,8 @@ void CScreenUWSTest::FillTexts()
             static_cast<void>(tests[0]->LinkRadio(radio));
     }
     SetLine(explanation, Text(kExplanation, 0));
+    // Several lines, from the top of its box.
+    explanation->SetFormat(kDefaultStaticFormat & ~kStaticCentreVertically);
     startButton->setText(FromCp1252(Text(kStartButton, 0)));
     stopButton->setText(FromCp1252(Text(kStopButton, 0)));
 }

@@ -99,9 +99,9 @@ void ThresholdPage::ShowImage()
     RadioCode sensor{};
     if (!ParseRadioCode(Context().sensorCode, sensor))
         return;
-    if (poll.Watching())
-        poll.RequestNow();
-    else
+    // Asked once when the page first shows the sensor, then on the timer and the read button:
+    // the page is shown anew after every answer of the link, which must not ask again.
+    if (!poll.Watching())
         poll.Watch(SensorStatusRequest(), [sensor](const LinkPacket& frame) {
             return IsStatusAnswer(frame, sensor, telegram::kSensorStatusGroup);
         });

@@ -54,7 +54,12 @@ void ExpectTidy(CQuillonDlg& dialog)
         EXPECT_GE(rect.left(), 0);
         EXPECT_LE(rect.right(), 800);
         if (const auto* text = qobject_cast<const CMyStatic*>(control)) {
-            EXPECT_LE(QFontMetrics(text->font()).horizontalAdvance(text->Text()), rect.width())
+            // A text wider than its box wraps at its blanks; all its lines must fit the box.
+            QString fitted = text->Text();
+            QSize size;
+            const bool oneLine = QFontMetrics(text->font()).horizontalAdvance(text->Text()) <= rect.width();
+            EXPECT_TRUE(oneLine || (FitText(text->font(), fitted, size, rect.width(), kFitStandard) >= 0 &&
+                                    size.height() <= rect.height()))
                 << "cut off: " << Utf8(text->Text());
         } else if (const auto* box = qobject_cast<const CMyButton*>(control); box && box->IsCheckBox()) {
             // Placed and fitted as the box paints its text: its face 2 pixels inside its edges, its

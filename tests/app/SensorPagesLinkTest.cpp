@@ -74,6 +74,10 @@ TEST_P(BrightnessFlagTest, BothPagesShowTheValueOnlyWhenTheSensorSaysItMeasuredI
     const FlagCase& c = GetParam();
     OpenWithSensor();
     ASSERT_TRUE(GoTo(c.screen));
+    // The page's own request is answered first: its tabs lead on again, and the sensor's
+    // answer has come.
+    ASSERT_TRUE(WaitFor([this] { return dialog->TabButton(5)->isEnabled(); }));
+    WaitFor([] { return false; }, 200);
     const SimTelegram sent = ReadingsOfMinute(c.minute);
     const bool measured = (sent[7] & 0x04) != 0;
     ASSERT_EQ(measured, c.minute % 10 != 9) << "the sensor's pattern";

@@ -75,7 +75,9 @@ protected:
         // The readings of a minute in which the sensor measured the brightness.
         const SimTelegram readings = SimSensor::ReadingsAt(central->Sensor().Code(), std::chrono::minutes(4));
         central->SendUnsolicited(simtelegram::FrameOf(readings), clock.Now());
-        WaitFor([] { return false; }, 300);
+        // Shown once the page no longer waits for the link: its tabs lead on again.
+        EXPECT_TRUE(WaitFor([this] { return dialog->TabButton(5)->isEnabled(); }));
+        WaitFor([] { return false; }, 200);
         const std::string name = "screen" + std::to_string(screen) + (GetParam() == 0 ? "" : "-en");
         const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
         ASSERT_TRUE(QDir().mkpath(folder));
