@@ -34,8 +34,8 @@ constexpr int kGroupHeight = 40;
 constexpr int kGroupGap = 6;
 constexpr int kTestLeft = 220;
 constexpr int kRight = 750;
-constexpr int kTestHeight = 18;
-constexpr int kTestGap = 10;
+constexpr int kTestHeight = 24; // room for the descenders of the radio texts
+constexpr int kTestGap = 4;
 constexpr int kExplanationHeight = 90;
 constexpr int kButtonSize = 80;
 

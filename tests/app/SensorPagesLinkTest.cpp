@@ -109,6 +109,15 @@ TEST_F(SensorPagesLinkTest, TheThresholdPagesShowTheReadingsTheSensorSends)
     constexpr int kRainLine = 2;
     // The page asked when it was shown; a later answer shows a later minute.
     const auto minute = [&] { return static_cast<int>(std::chrono::duration_cast<minutes>(clock.Now()).count()); };
+    const auto requests = [&] {
+        std::size_t count = 0;
+        for (const SimTelegram& t : central->Sensor().Heard())
+            count += t[telegram::kGroup] == SimSensor::kReadingsGroup && t[telegram::kCommand] == 0x40 ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(WaitFor([this] { return dialog->TabButton(5)->isEnabled(); })) << "the first answer came";
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(requests(), 1u) << "asked once when shown, not again after the answer";
     const int from = minute();
     Click(Button(0)); // the read button
     ASSERT_TRUE(WaitFor([&] { return Shown(kWindLine) != ScreenText(2, 0); }));
@@ -119,7 +128,8 @@ TEST_F(SensorPagesLinkTest, TheThresholdPagesShowTheReadingsTheSensorSends)
         matched = Shown(kWindLine) == wind(t) && Shown(kRainLine) == rain(t);
     }
     EXPECT_TRUE(matched) << Shown(kWindLine) << " / " << Shown(kRainLine) << " in minutes " << from << ".." << to;
-    EXPECT_GE(central->CountReceived(CMD_TELEGRAM), 2u) << "asked when shown and on the read button";
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(requests(), 2u) << "and once more on the read button";
 }
 
 // Tests 1..6 of screen 18: radios 5..10; start and stop are buttons 0 and 1. A template's bytes

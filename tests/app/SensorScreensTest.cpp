@@ -2,6 +2,7 @@
 
 #include "CMyButton.h"
 #include "CMyStatic.h"
+#include "CSpeicherManager.h"
 #include "PageLook.h"
 #include "SensorNameList.h"
 #include "SimSensor.h"
@@ -71,6 +72,11 @@ protected:
 
     void ShootPage(int screen)
     {
+        // Group A with a sun range around the south-east and twilight switching on.
+        const uint8_t sun[] = {6, 2, 1, 1}; // direction, its half-width, height centre, its half-width
+        ASSERT_EQ(Memory().StoreSensorData(0x106 + 8, sizeof sun, sun), 0);
+        const uint8_t twilight = 0x11;
+        ASSERT_EQ(Memory().StoreSensorData(0x106 + 2, 1, &twilight), 0);
         ASSERT_TRUE(GoTo(screen));
         // The readings of a minute in which the sensor measured the brightness.
         const SimTelegram readings = SimSensor::ReadingsAt(central->Sensor().Code(), std::chrono::minutes(4));
