@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTime>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -56,10 +58,23 @@ const std::vector<EditCase>& Cases()
          },
          {{Threshold(0, 9), 2}, {Threshold(0, 8), 15}}},
         {"TwilightOnForMorningAndEvening", 13, [](Fixture& f) { f.Toggle(f.CheckBox(0)); }, {{Threshold(0, 2), 0x11}}},
+        {"TwilightMorningTimeOnEveryDay", 13,
+         [](Fixture& f) {
+             f.TimePicker()->setTime(QTime(7, 15));
+             f.ProcessEvents();
+         },
+         // Mode 1 writes all seven rows: row 0 (Monday) at 20, row 6 (Sunday) at 0 of the table.
+         {{Layout::kArea400 + 20, 15}, {Layout::kArea400 + 21, 7}, {Layout::kArea400, 15}, {Layout::kArea400 + 1, 7}}},
         {"TwilightBrightnessKeepsItsWholeNumber", 13, [](Fixture& f) { f.TypeOver(f.EditAt(0), "300"); },
          {{Threshold(0, 14), 99}}},
         {"WindAboveTheRangeIsItsTop", 14, [](Fixture& f) { f.TypeOver(f.EditAt(0), "40"); },
          {{Threshold(0, 18), 320 & 0xFF}, {Threshold(0, 19), 320 >> 8}}},
+        {"NegativeWindIsTheLowestThresholdInGroupC", 14,
+         [](Fixture& f) {
+             f.Press(f.Radio(2));
+             f.TypeOver(f.EditAt(0), "-5");
+         },
+         {{Threshold(2, 18), 10}, {Threshold(2, 19), 0}}},
         {"RainOffInGroupB", 14,
          [](Fixture& f) {
              f.Press(f.Radio(1));
