@@ -88,6 +88,13 @@ public:
     bool StartWorker(std::function<void()> work, uint32_t busyBit, std::chrono::milliseconds settle) override;
     [[nodiscard]] UserChoices* Choices() override { return choices.get(); }
     [[nodiscard]] SensorNameList* SensorNames() override { return &sensorNames; }
+    [[nodiscard]] int SaveSensorNames() override { return sensorNames.Save(sharedDataFolder); }
+    [[nodiscard]] int CurrentThresholdGroup() const override { return currentThresholdGroup; }
+    void SetCurrentThresholdGroup(int group) override
+    {
+        if (group >= 0 && group < 5)
+            currentThresholdGroup = group;
+    }
     [[nodiscard]] DeviceDescription DescribeDevice(uint32_t code, bool useSavedName) override;
     [[nodiscard]] const DeviceCatalogue& Catalogue() const override { return catalogue; }
     [[nodiscard]] std::string FormatFunctionValue(uint8_t typeCode, int channel, int function,
@@ -207,6 +214,7 @@ private:
     std::string sharedDataFolder;
     std::string columnWidthFolder;
     std::string commandLine;
+    int currentThresholdGroup = 0;
     std::array<QBasicTimer, kTimerCount> timers;
     ScreenFactory screenFactory;
     std::unique_ptr<UserChoices> choices;

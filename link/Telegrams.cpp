@@ -7,6 +7,7 @@
 namespace quillon {
 namespace {
 
+// Hexadecimal digits of a test template: group and command at least, twelve bytes at most.
 constexpr std::size_t kTestTemplateLimit = 24;
 constexpr std::size_t kTestTemplateMinimum = 4;
 constexpr uint8_t kThresholdGroupLetter = 0x41; // 'A'
@@ -136,10 +137,13 @@ TelegramRequest SensorClockSet(const ClockTime& time)
 
 std::optional<TelegramRequest> SensorTestTelegram(std::string_view text, int thresholdGroup)
 {
-    if (text.size() < kTestTemplateMinimum)
+    // Blanks only separate the bytes: the limits count digits, so a template written in pairs
+    // keeps all its twelve bytes.
+    const std::string digits = RemoveBlanks(text);
+    if (digits.size() < kTestTemplateMinimum)
         return std::nullopt;
     CommandBytes bytes{};
-    DecodeHexBytes(text.substr(0, kTestTemplateLimit), bytes);
+    DecodeHexBytes(std::string_view(digits).substr(0, kTestTemplateLimit), bytes);
     TelegramRequest request = ToSensor(bytes[0], bytes[1], kTelegramAwaitDevice);
     request.parameter = static_cast<uint8_t>(kThresholdGroupLetter + thresholdGroup);
     std::copy(bytes.begin() + 2, bytes.end(), request.extension.begin());

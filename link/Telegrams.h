@@ -74,7 +74,7 @@ struct ClockTime {
 };
 [[nodiscard]] TelegramRequest SensorClockSet(const ClockTime& time);
 // A test template of the screen description for threshold group 0..4 (A..E); none for a template
-// shorter than four characters. Only its first 24 characters count.
+// of fewer than four hexadecimal digits. Blanks are dropped first; then at most 24 digits count.
 [[nodiscard]] std::optional<TelegramRequest> SensorTestTelegram(std::string_view text, int thresholdGroup);
 
 } // namespace quillon

@@ -14,10 +14,10 @@ struct DescribedScreen {
 };
 
 // The screens the program builds, with the objects each reads from its description.
-inline constexpr DescribedScreen kBuiltScreens[] = {{1, 20}, {2, 30}, {3, 20}, {4, 20}, {5, 20}, {6, 25},
-                                                    {7, 30}, {8, 20}, {9, 30}, {11, 30}, {16, 30},
-                                                    {17, 30}, {19, 30}, {20, 40}, {21, 40}, {22, 40},
-                                                    {23, 40}, {24, 40}};
+inline constexpr DescribedScreen kBuiltScreens[] = {{1, 20},  {2, 30},  {3, 20},  {4, 20},  {5, 20},  {6, 25},
+                                                    {7, 30},  {8, 20},  {9, 30},  {10, 30}, {11, 30}, {12, 35},
+                                                    {13, 30}, {14, 30}, {15, 30}, {16, 30}, {17, 30}, {18, 30},
+                                                    {19, 30}, {20, 40}, {21, 40}, {22, 40}, {23, 40}, {24, 40}};
 
 // Notes every fault found below the program folder; returns how many it found.
 [[nodiscard]] int CheckScreenFiles(std::string_view programFolder);

@@ -74,8 +74,14 @@ public:
 
     // How the user chooses files, write parts and sensors; null for a host that cannot ask.
     [[nodiscard]] virtual UserChoices* Choices() { return nullptr; }
+    // The sensor's threshold group 0..4 (A..E) that the sensor pages work on; it outlives the
+    // pages and is 0 (A) at the start.
+    [[nodiscard]] virtual int CurrentThresholdGroup() const { return 0; }
+    virtual void SetCurrentThresholdGroup(int /*group*/) {}
     // The names given to sensor groups and receivers; null for a host without them.
     [[nodiscard]] virtual SensorNameList* SensorNames() { return nullptr; }
+    // Writes them to "UWSName.cfg" in the shared data folder; negative when nothing was written.
+    [[nodiscard]] virtual int SaveSensorNames() { return -1; }
     // Names a radio code (type code, two address bytes, channel 1..8 or 0) from the central's
     // device list, the saved names and the device catalogue; with `useSavedName` only from the
     // saved names. A host without a catalogue knows nothing.

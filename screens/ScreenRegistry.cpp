@@ -14,10 +14,16 @@
 #include "CScreenGerSpez1.h"
 #include "CScreenNameAndern.h"
 #include "CScreenNameSet.h"
+#include "CScreenUWSAllgemein.h"
+#include "CScreenUWSGrenz1.h"
+#include "CScreenUWSGrenz2.h"
+#include "CScreenUWSGrenz3.h"
 #include "CScreenUWSGruppe.h"
 #include "CScreenUWSLaden.h"
+#include "CScreenUWSName.h"
 #include "CScreenUWSOverview.h"
 #include "CScreenUWSSpeichern.h"
+#include "CScreenUWSTest.h"
 
 #include <array>
 
@@ -50,15 +56,15 @@ constexpr std::array<ScreenInfo, kLastScreen> kScreens{{
     {7, "CScreenEinGru2", Make<CScreenEinGru2>, 0, 4, false, 6, 8, kNone, "Screen007.dat", 30, "Screen 007.sav", 1},
     {8, "CScreenDatenspeichern", Make<CScreenDatenspeichern>, 0, 5, true, 7, kNone, kNone, "Screen008.dat", 20, "Screen 008.sav", 0},
     {9, "CScreenUWSLaden", Make<CScreenUWSLaden>, 1, 0, true, kNone, 10, kNone, "ScreenUWS001.dat", 30, "ScreenUWS 001.sav", 0},
-    {10, "CScreenUWSName", nullptr, 1, 1, true, 9, 11, kLinkLost, "ScreenUWS002.dat", 30, "ScreenUWS 002.sav", 1},
+    {10, "CScreenUWSName", Make<CScreenUWSName>, 1, 1, true, 9, 11, kLinkLost, "ScreenUWS002.dat", 30, "ScreenUWS 002.sav", 1},
     {11, "CScreenUWSGruppe", Make<CScreenUWSGruppe>, 1, 1, false, 10, 12, kLinkLost, "ScreenUWS003.dat", 30, "ScreenUWS 003.sav", 1},
-    {12, "CScreenUWSGrenz1", nullptr, 1, 2, true, 11, 13, kLinkLost, "ScreenUWS004.dat", 35, "ScreenUWS 004.sav", 0},
-    {13, "CScreenUWSGrenz2", nullptr, 1, 2, false, 12, 14, kLinkLost, "ScreenUWS005.dat", 30, "ScreenUWS 005.sav", 1},
-    {14, "CScreenUWSGrenz3", nullptr, 1, 2, false, 13, 15, kLinkLost, "ScreenUWS006.dat", 30, "ScreenUWS 006.sav", 0},
-    {15, "CScreenUWSAllgemein", nullptr, 1, 2, false, 14, 16, kLinkLost, "ScreenUWS007.dat", 30, "ScreenUWS 007.sav", 0},
+    {12, "CScreenUWSGrenz1", Make<CScreenUWSGrenz1>, 1, 2, true, 11, 13, kLinkLost, "ScreenUWS004.dat", 35, "ScreenUWS 004.sav", 0},
+    {13, "CScreenUWSGrenz2", Make<CScreenUWSGrenz2>, 1, 2, false, 12, 14, kLinkLost, "ScreenUWS005.dat", 30, "ScreenUWS 005.sav", 1},
+    {14, "CScreenUWSGrenz3", Make<CScreenUWSGrenz3>, 1, 2, false, 13, 15, kLinkLost, "ScreenUWS006.dat", 30, "ScreenUWS 006.sav", 0},
+    {15, "CScreenUWSAllgemein", Make<CScreenUWSAllgemein>, 1, 2, false, 14, 16, kLinkLost, "ScreenUWS007.dat", 30, "ScreenUWS 007.sav", 0},
     {16, "CScreenUWSOverview", Make<CScreenUWSOverview>, 1, 3, true, 15, 17, kLinkLost, "ScreenUWS008.dat", 30, "ScreenUWS 008.sav", 1},
     {17, "CScreenUWSSpeichern", Make<CScreenUWSSpeichern>, 1, 4, true, 16, 18, kLinkLost, "ScreenUWS009.dat", 30, "ScreenUWS 009.sav", 0},
-    {18, "CScreenUWSTest", nullptr, 1, 5, true, 17, kNone, kLinkLost, "ScreenUWS010.dat", 30, "ScreenUWS 010.sav", 0},
+    {18, "CScreenUWSTest", Make<CScreenUWSTest>, 1, 5, true, 17, kNone, kLinkLost, "ScreenUWS010.dat", 30, "ScreenUWS 010.sav", 0},
     {19, "CScreenGerLaden", Make<CScreenGerLaden>, 2, 0, true, kNone, 20, kLinkLost, "ScreenGER001.dat", 30, "ScreenGer 001.sav", 0},
     {20, "CScreenGerAuto", Make<CScreenGerAuto>, 2, 1, true, 19, 21, kLinkLost, "ScreenGER002.dat", 40, "ScreenGer 002.sav", 1},
     {21, "CScreenGerSpez1", Make<CScreenGerSpez1>, 2, 2, true, 20, 22, kLinkLost, "ScreenGER003.dat", 40, "ScreenGer 003.sav", 1},

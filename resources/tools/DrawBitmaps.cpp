@@ -774,6 +774,41 @@ int main(int argc, char** argv)
     save("ReadStatus", button, false, ReloadGlyph);
     save("ExportCsv", button, false, ExportGlyph);
     save("Print", button, false, PrintGlyph);
+    // The sensor pages: ask the sensor what it measures or what its clock says, set its clock,
+    // and start and stop a test.
+    save("SensorAsk", button, false, [](QPainter& p, const Look& look) {
+        SmallSensor(p, look, QPointF(1, 7), 0.72);
+        Transfer(p, look, true);
+    });
+    save("ClockRead", button, false, [](QPainter& p, const Look& look) {
+        p.save();
+        p.translate(-8, 0);
+        ClockGlyph(p, look);
+        p.restore();
+        Transfer(p, look, false);
+    });
+    save("ClockSet", button, false, [](QPainter& p, const Look& look) {
+        p.save();
+        p.translate(-8, 0);
+        ClockGlyph(p, look);
+        p.restore();
+        Transfer(p, look, true);
+    });
+    save("TestStart", large, false, [](QPainter& p, const Look& look) {
+        QPainterPath play;
+        play.moveTo(24, 17);
+        play.lineTo(47, 32);
+        play.lineTo(24, 47);
+        play.closeSubpath();
+        p.setPen(QPen(look.glyph, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(look.glyph);
+        p.drawPath(play);
+    });
+    save("TestStop", large, false, [](QPainter& p, const Look& look) {
+        p.setPen(QPen(look.glyph, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(look.glyph);
+        p.drawRoundedRect(QRectF(20, 20, 24, 24), 2, 2);
+    });
     // The member buttons of the group page stand beside a list, smaller than the transfer buttons.
     const QSize small(48, 48);
     save("GroupAdd", small, false, [](QPainter& p, const Look& look) { GroupGlyph(p, look, Badge::Add); });

@@ -23,6 +23,7 @@ SimCentral::SimCentral(Clock& clock, SimConfig config)
     : clock_(clock), config_(config), parser_(config.resyncGap), handler_(config_), wire_(config.pace)
 {
     schedule_.SetPeriod(config_.unsolicitedPeriod, clock_.Now());
+    handler_.Sensor().FollowClock(&clock_);
 }
 
 void SimCentral::OnBytesFromPc(const uint8_t* data, std::size_t count)

@@ -71,9 +71,9 @@ std::vector<SimTelegram> SimSensor::Receive(const SimTelegram& request)
     std::vector<SimTelegram> replies;
     if (request[telegram::kMode] == 1)
         replies.push_back(AcknowledgementOf(request));
+    Hear(request);
     if (group == kClockGroup && command == kSetClock) {
-        std::copy_n(request.begin() + 9, clock_.size(), clock_.begin());
-        clockSet_ = true;
+        SetClock(request);
     } else if (group == kClockGroup && command == kStatusRequest) {
         replies.push_back(ClockStatus());
     } else if (group == kReadingsGroup && command == kStatusRequest) {
@@ -119,36 +119,12 @@ std::vector<SimTelegram> SimSensor::Transfer(const SimTelegram& request)
     return replies;
 }
 
-SimTelegram SimSensor::ClockStatus() const
-{
-    SimTelegram t = Make(kDataReply, Code(), 0, kClockGroup, kStatusRequest | kReplyBit);
-    t[8] = clockSet_ ? 1 : 0;
-    std::copy(clock_.begin(), clock_.end(), t.begin() + 9);
-    return t;
-}
-
 SimTelegram SimSensor::DeviceStatus(uint8_t channel) const
 {
     // One channel: it answers on the channel it is asked for, channel 1 for anything else.
     const uint8_t bit = channel >= 1 && channel <= 8 ? static_cast<uint8_t>(1u << (channel - 1)) : 1;
     SimTelegram t = Make(kDataReply, Code(), bit, kDeviceStatusGroup, kStatusRequest | kReplyBit);
     t[telegram::kParameter + 4] = kVersion;
-    return t;
-}
-
-SimTelegram SimSensor::Readings() const
-{
-    // 512 lux (valid), sun at 180 degrees and 35 degrees high, 21.5 degrees dry, wind 3.2 m/s.
-    SimTelegram t = Make(kDataReply, Code(), 0, kReadingsGroup, kStatusRequest | kReplyBit);
-    const int brightness = 512, temperature = 215 + 400, wind = 32;
-    t[7] = static_cast<uint8_t>(0x04 | ((brightness >> 8) & 0x03));
-    t[8] = static_cast<uint8_t>(brightness & 0xFF);
-    t[10] = 120;
-    t[11] = 35 + 90;
-    t[12] = static_cast<uint8_t>((temperature >> 8) & 0x07);
-    t[13] = static_cast<uint8_t>(temperature & 0xFF);
-    t[14] = static_cast<uint8_t>((wind >> 8) & 0x03);
-    t[15] = static_cast<uint8_t>(wind & 0xFF);
     return t;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Clock.h"
 #include "SimMemory.h"
 #include "SimTelegram.h"
 
 #include <array>
+#include <mutex>
 
 namespace quillon {
 
@@ -28,6 +30,19 @@ public:
     [[nodiscard]] bool InWriteSession() const { return writeSession_; }
     [[nodiscard]] int WriteSessionsCompleted() const { return writeSessionsCompleted_; }
 
+    // Readings and clock follow this clock (the engine's); without one, time stands at 0.
+    void FollowClock(const Clock* clock) { clock_ = clock; }
+    // The readings telegram (group 0x13) the sensor sends at engine time `now`: every minute the
+    // readings move a step, so a test that knows the time knows what the sensor says.
+    [[nodiscard]] static SimTelegram ReadingsAt(const SimRadioCode& code, Milliseconds now);
+    // Its clock as the status telegram (group 0x10) carries it: year - 2000, month, day of week,
+    // day, hour, minute, second (binary-coded decimal), running on from the last clock set.
+    [[nodiscard]] std::array<uint8_t, 7> ClockAt(Milliseconds now) const;
+    [[nodiscard]] bool ClockWasSet() const { return clockSet_; }
+    // Telegrams of other groups than the memory transfer, as received (the test telegrams).
+    [[nodiscard]] std::vector<SimTelegram> Heard() const;
+    void ClearHeard();
+
     // A sensor memory of revision 1 with consistent groups, thresholds and code list.
     [[nodiscard]] static SimImage Generate(const SimRadioCode& code, const std::vector<SimRadioCode>& receivers);
 
@@ -45,14 +60,22 @@ private:
     [[nodiscard]] std::vector<SimTelegram> Transfer(const SimTelegram& request);
     [[nodiscard]] SimTelegram ClockStatus() const;
     [[nodiscard]] SimTelegram Readings() const;
+    [[nodiscard]] Milliseconds Now() const { return clock_ != nullptr ? clock_->Now() : Milliseconds{0}; }
+    void SetClock(const SimTelegram& request);
+    void Hear(const SimTelegram& request);
     [[nodiscard]] SimTelegram DeviceStatus(uint8_t channel) const;
 
     SimMemory memory_;
     bool writeSession_ = false;
     int writeSessionsCompleted_ = 0;
     bool clockSet_ = false;
-    // Year - 2000, month, day of week, day, hour, minute, second; binary-coded decimal.
-    std::array<uint8_t, 7> clock_{0x24, 0x06, 0x06, 0x15, 0x12, 0x00, 0x00};
+    // Year - 2000, month, day of week, day, hour, minute, second; binary-coded decimal: the clock
+    // as it stood at engine time clockBase_.
+    std::array<uint8_t, 7> clockSetTo_{0x24, 0x06, 0x06, 0x15, 0x12, 0x00, 0x00};
+    Milliseconds clockBase_{0};
+    const Clock* clock_ = nullptr;
+    mutable std::mutex heardMutex_;
+    std::vector<SimTelegram> heard_;
 };
 
 } // namespace quillon

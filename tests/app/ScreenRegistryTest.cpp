@@ -61,8 +61,8 @@ TEST(ScreenRegistryTest, OnlyScreensWithAClassAreBuilt)
     int withClass = 0;
     for (int number = kFirstScreen; number <= kLastScreen; ++number)
         withClass += FindScreenInfo(number)->create != nullptr ? 1 : 0;
-    EXPECT_EQ(withClass, 18) << "the transfer screens 1, 8, 9, 17 and 19, the central unit's pages 2 to 7, the "
-                                "sensor's group page 11 and overview 16, and the device screens 20 to 24";
+    EXPECT_EQ(withClass, 24) << "every screen: the transfer screens 1, 8, 9, 17 and 19, the central unit's pages 2 to "
+                                "7, the sensor's pages 10 to 16 and 18, and the device screens 20 to 24";
 }
 
 } // namespace

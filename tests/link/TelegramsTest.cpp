@@ -118,6 +118,20 @@ TEST(TelegramsTest, TestTemplatesNeedFourCharactersAndUseAtMostTwentyFour)
     EXPECT_EQ(thirty->mode, kTelegramAwaitDevice);
 }
 
+// Blanks between the pairs do not count against the 24 digits, nor towards the four needed.
+TEST(TelegramsTest, TestTemplatesCountDigitsNotBlanks)
+{
+    const std::optional<TelegramRequest> spaced =
+        SensorTestTelegram("14 81 03 04 05 06 07 08 09 0A 0B 0C 0D 0E", 1);
+    ASSERT_TRUE(spaced.has_value());
+    EXPECT_EQ(spaced->group, 0x14);
+    EXPECT_EQ(spaced->command, 0x81);
+    EXPECT_EQ(spaced->parameter, 'B');
+    EXPECT_EQ(spaced->extension, (TelegramExtension{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_FALSE(SensorTestTelegram("0 F 4", 0).has_value());
+    EXPECT_TRUE(SensorTestTelegram("0F 40", 0).has_value());
+}
+
 TEST(TelegramsTest, TeachBytesAreFiveAtMost)
 {
     EXPECT_EQ(ParseTeachBytes("12 34 56"), (TeachBytes{0x12, 0x34, 0x56, 0, 0}));

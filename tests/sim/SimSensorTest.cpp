@@ -1,6 +1,9 @@
 #include "SimHarness.h"
+#include "SimSensor.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 // The environment sensor's memory through group-0x18 telegrams, and its status replies.
 namespace quillon::test {
@@ -119,9 +122,13 @@ TEST_F(SimSensorTest, StatusRepliesCarryTheReplyBitAndTheirReadings)
     const Bytes& r = readings[0];
     EXPECT_EQ(r[5], 0x13);
     EXPECT_EQ(r[6], 0x60);
-    EXPECT_TRUE(r[7] & 0x04); // brightness valid
+    EXPECT_TRUE(r[7] & 0x04); // brightness measured in the first minute
+    // The readings of the minute it was asked in.
+    const SimTelegram expected = SimSensor::ReadingsAt(code, sim.clock.Now());
+    EXPECT_EQ(r, Bytes(expected.begin(), expected.end()));
     const int temperatureTenths = (((r[12] << 8) & 0x7FF) | r[13]) - 400;
-    EXPECT_EQ(temperatureTenths, 215);
+    EXPECT_GE(temperatureTenths, 195);
+    EXPECT_LT(temperatureTenths, 235);
 
     // Setting the clock (acknowledged) shows in the clock status.
     const Bytes time{0x00, 0x01, 0x25, 0x03, 0x02, 0x18, 0x09, 0x41, 0x07, 0x00};
@@ -131,6 +138,39 @@ TEST_F(SimSensorTest, StatusRepliesCarryTheReplyBitAndTheirReadings)
     EXPECT_EQ(clock[0][6], 0x60);
     EXPECT_EQ(clock[0][8], 1);
     EXPECT_EQ(Bytes(clock[0].begin() + 9, clock[0].begin() + 16), Bytes(time.begin() + 2, time.begin() + 9));
+}
+
+// The readings move a step every minute, the clock runs on from where it was set; both follow
+// the engine's clock, so a test that knows the time knows what the sensor says.
+TEST_F(SimSensorTest, ReadingsAndClockFollowTheEnginesTime)
+{
+    struct Moment {
+        int minute;
+        bool brightnessMeasured;
+        bool rain;
+    };
+    for (const Moment& m : std::vector<Moment>{{1, true, false}, {6, true, true}, {9, false, true}, {12, true, false}}) {
+        SCOPED_TRACE(m.minute);
+        sim.clock.Advance(Milliseconds(60000LL * m.minute) + Milliseconds(1000) - sim.clock.Now());
+        const std::vector<Bytes> readings = Ask(0, 0, 0x13, 0x40);
+        ASSERT_EQ(readings.size(), 1u);
+        const SimTelegram expected = SimSensor::ReadingsAt(code, std::chrono::minutes(m.minute));
+        EXPECT_EQ(readings[0], Bytes(expected.begin(), expected.end()));
+        EXPECT_EQ((readings[0][7] & 0x04) != 0, m.brightnessMeasured);
+        EXPECT_EQ((readings[0][12] & 0x80) != 0, m.rain);
+    }
+    const SimTelegram first = SimSensor::ReadingsAt(code, std::chrono::minutes(1));
+    const SimTelegram later = SimSensor::ReadingsAt(code, std::chrono::minutes(2));
+    EXPECT_NE(Bytes(first.begin(), first.end()), Bytes(later.begin(), later.end())) << "they move";
+
+    // Set to 23:59:30 on Sunday 31 December 2028; 95 s later it is 00:01:05 on Monday 1 January 2029.
+    const Bytes time{0x00, 0x01, 0x28, 0x12, 0x00, 0x31, 0x23, 0x59, 0x30, 0x00};
+    ASSERT_EQ(Ask(1, 0xFF, 0x10, 0x80, time).size(), 1u);
+    EXPECT_TRUE(sim.central.Sensor().ClockWasSet());
+    sim.clock.Advance(Milliseconds(95000));
+    const std::vector<Bytes> clock = Ask(0, 0, 0x10, 0x40);
+    ASSERT_EQ(clock.size(), 1u);
+    EXPECT_EQ(Bytes(clock[0].begin() + 9, clock[0].begin() + 16), (Bytes{0x29, 0x01, 0x01, 0x01, 0x00, 0x01, 0x05}));
 }
 
 } // namespace
