@@ -173,6 +173,27 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "only %d of %d telegrams were answered\n", answered, kTelegrams);
     }
 
+    {
+        // (d) The device pages ask their device while the central answers nothing at all: every
+        // status request waits out its time and fails, page after page.
+        SimConfig config;
+        config.pace = true;
+        SimCentral central(RealClock(), config);
+        Window window(central, ProgramFolder());
+        static_cast<void>(window.dialog->EnterMode(2, 19));
+        window.Click(0); // read the central's devices
+        LongestStall([&] { return false; }, 300);
+        LongestStall([&] { return window.Idle(); }, 60000);
+        window.dialog->SetSelectedDeviceRow(0);
+        central.SetFault(FaultKind::Silence);
+        double worst = 0;
+        for (const int screen : {20, 21, 22, 23, 20}) {
+            static_cast<void>(window.dialog->SwitchToScreen(screen, Fallback::No));
+            worst = std::max(worst, LongestStall([] { return false; }, 2500));
+        }
+        rows.push_back({"device pages ask a device while the central stays silent", worst});
+    }
+
     std::printf("| while | longest stall of the event loop (ms) |\n|---|---:|\n");
     for (const Row& row : rows)
         std::printf("| %s | %.1f |\n", row.what, row.stallMs);

@@ -54,9 +54,9 @@ std::vector<QWidget*> CScreenEinGer2::ClaimScreenControls()
     for (int k = 0; k < 2; ++k)
         blockRadios[static_cast<std::size_t>(k)] = ClaimRadio(kBlockRadios, k);
     for (int k = 0; k < 4; ++k)
-        modeRadios[static_cast<std::size_t>(k)] = ClaimRadio(kModeRadios, k);
+        weekButtons.modes[static_cast<std::size_t>(k)] = ClaimRadio(kModeRadios, k);
     for (int k = 0; k < kDayRows; ++k)
-        dayButtons[static_cast<std::size_t>(k)] = ClaimCheckBox(kDayButtons, k);
+        weekButtons.days[static_cast<std::size_t>(k)] = ClaimCheckBox(kDayButtons, k);
     optionBox = ClaimCheckBox(kOptionBoxText);
     deleteButton = ClaimButton(kDelete);
     deviceList = ClaimList(kDeviceHeaders);
@@ -70,8 +70,8 @@ std::vector<QWidget*> CScreenEinGer2::ClaimScreenControls()
     std::vector<QWidget*> tabStops{deviceList, optionBox};
     tabStops.insert(tabStops.end(), blockRadios.begin(), blockRadios.end());
     tabStops.insert(tabStops.end(), {actionCombo, timePicker, optionCombo, dayList});
-    tabStops.insert(tabStops.end(), modeRadios.begin(), modeRadios.end());
-    tabStops.insert(tabStops.end(), dayButtons.begin(), dayButtons.end());
+    tabStops.insert(tabStops.end(), weekButtons.modes.begin(), weekButtons.modes.end());
+    tabStops.insert(tabStops.end(), weekButtons.days.begin(), weekButtons.days.end());
     tabStops.push_back(deleteButton);
     return tabStops;
 }
@@ -79,8 +79,7 @@ std::vector<QWidget*> CScreenEinGer2::ClaimScreenControls()
 void CScreenEinGer2::FillTexts()
 {
     static_cast<void>(blockRadios[0]->LinkRadio(blockRadios[1]));
-    for (std::size_t k = 1; k < modeRadios.size(); ++k)
-        static_cast<void>(modeRadios[0]->LinkRadio(modeRadios[k]));
+    weekButtons.LinkModes();
     blockRadios[0]->SetCheck(true);
     blockFrame = AddFrame(kBlockFrameCaption);
     dayFrame = AddFrame(kDayFrameCaption);
@@ -211,20 +210,14 @@ void CScreenEinGer2::ShowEditing()
         optionBox->SetCheck(false);
         actionCombo->setCurrentIndex(-1);
         optionCombo->setCurrentIndex(-1);
-        for (CMyButton* radio : modeRadios)
-            radio->SetCheck(false);
-        for (CMyButton* day : dayButtons)
-            day->SetCheck(false);
+        weekButtons.Clear();
         timePicker->setTime(QTime(0, 0));
         return;
     }
     const WeekProgram& week = shown->week;
     optionBox->SetCheck(shown->slot.word.HasOption());
     SelectValue(actionCombo, shown->slot.word.Action(block));
-    modeRadios[static_cast<std::size_t>(week.ShownMode() - 1)]->SetCheck(true);
-    const bool byDays = week.ShownMode() == 4;
-    for (int r = 0; r < kDayRows; ++r)
-        dayButtons[static_cast<std::size_t>(r)]->SetCheck(byDays && Contains(week.DayRows(), r));
+    weekButtons.Show(week, false);
     const int row = SelectedRow();
     if (row < 0) {
         optionCombo->setCurrentIndex(-1);
@@ -264,11 +257,11 @@ void CScreenEinGer2::Layout()
     Frame(dayFrame).SetRectangle(QRect(kRight, Frame(blockFrame).Rectangle().bottom() + 7, kRightWidth, 17 + 44 + 11));
     const QRect days = Frame(dayFrame).GetInnerRectangle();
     for (int k = 0; k < 4; ++k)
-        modeRadios[static_cast<std::size_t>(k)]->setGeometry(days.left() + (k % 2) * 106, days.top() + (k / 2) * 24,
+        weekButtons.modes[static_cast<std::size_t>(k)]->setGeometry(days.left() + (k % 2) * 106, days.top() + (k / 2) * 24,
                                                              104, 20);
     const int dayLeft = days.left() + 214;
     for (int r = 0; r < kDayRows; ++r)
-        dayButtons[static_cast<std::size_t>(r)]->setGeometry(dayLeft + (r % 4) * 49, days.top() + (r / 4) * 24, 48, 20);
+        weekButtons.days[static_cast<std::size_t>(r)]->setGeometry(dayLeft + (r % 4) * 49, days.top() + (r / 4) * 24, 48, 20);
 
     const int noticeTop = Frame(dayFrame).Rectangle().bottom() + 9;
     notices[0]->setGeometry(kRight, noticeTop, kRightWidth, 18);
@@ -287,9 +280,9 @@ void CScreenEinGer2::UpdateControls()
         Enable(control, device);
     for (CMyButton* radio : blockRadios)
         Enable(radio, device);
-    for (CMyButton* radio : modeRadios)
+    for (CMyButton* radio : weekButtons.modes)
         Enable(radio, device);
-    for (CMyButton* day : dayButtons)
+    for (CMyButton* day : weekButtons.days)
         Enable(day, device && shown->week.ShownMode() == 4);
     // Time and option belong to the selected day row.
     Enable(timePicker, rowEditable);
@@ -302,9 +295,9 @@ void CScreenEinGer2::UpdateControls()
         Show(control, true);
     for (CMyButton* button : blockRadios)
         Show(button, true);
-    for (CMyButton* button : modeRadios)
+    for (CMyButton* button : weekButtons.modes)
         Show(button, true);
-    for (CMyButton* button : dayButtons)
+    for (CMyButton* button : weekButtons.days)
         Show(button, true);
     Show(deleteButton, HasState(kSwitchBoss));
     Show(optionCombo, OffersOptions());

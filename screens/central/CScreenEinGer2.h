@@ -2,6 +2,7 @@
 
 #include "DeviceSlots.h"
 #include "PageScreen.h"
+#include "WeekButtons.h"
 
 #include <array>
 #include <functional>
@@ -71,8 +72,7 @@ private:
     void AskToDelete();
 
     std::array<CMyButton*, 2> blockRadios{};
-    std::array<CMyButton*, 4> modeRadios{};
-    std::array<CMyButton*, kDayRows> dayButtons{};
+    WeekButtons weekButtons;
     CMyButton* optionBox = nullptr;
     CMyButton* deleteButton = nullptr;
     QTreeWidget* deviceList = nullptr;

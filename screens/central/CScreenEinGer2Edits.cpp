@@ -34,16 +34,8 @@ void CScreenEinGer2::OnButtonA(QWidget* focus)
         Edit([on](DeviceWord& word, WeekProgram&) { word.SetOption(on); });
         return;
     }
-    RowSet rows = kNoRows;
-    bool isDay = false;
-    for (int r = 0; r < kDayRows; ++r) {
-        const CMyButton* day = dayButtons[static_cast<std::size_t>(r)];
-        isDay = isDay || focus == day;
-        if (day->IsChecked())
-            rows |= RowBit(r);
-    }
-    if (isDay)
-        Edit([rows](DeviceWord&, WeekProgram& week) { week.SetDayRows(rows); });
+    if (const std::optional<RowSet> rows = weekButtons.DaysAfterClick(focus))
+        Edit([rows = *rows](DeviceWord&, WeekProgram& week) { week.SetDayRows(rows); });
 }
 
 void CScreenEinGer2::OnButtonC(QWidget* focus)
@@ -51,9 +43,8 @@ void CScreenEinGer2::OnButtonC(QWidget* focus)
     for (std::size_t k = 0; k < blockRadios.size(); ++k)
         if (focus == blockRadios[k])
             ChooseBlock(kBlocks[k]);
-    for (std::size_t k = 0; k < modeRadios.size(); ++k)
-        if (focus == modeRadios[k])
-            ChooseMode(static_cast<int>(k) + 1);
+    if (const std::optional<int> mode = weekButtons.ModeOf(focus))
+        ChooseMode(*mode);
 }
 
 void CScreenEinGer2::OnComboSelChange(QWidget* focus)

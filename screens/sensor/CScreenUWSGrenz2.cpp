@@ -90,10 +90,10 @@ std::vector<QWidget*> CScreenUWSGrenz2::ClaimScreenControls()
     for (int k = 0; k < 2; ++k)
         timeRadios[static_cast<std::size_t>(k)] = ClaimRadio(kTimeRadios, k);
     for (int k = 0; k < 4; ++k)
-        modeRadios[static_cast<std::size_t>(k)] = ClaimRadio(kModeRadios, k);
+        weekButtons.modes[static_cast<std::size_t>(k)] = ClaimRadio(kModeRadios, k);
     enableBox = ClaimCheckBox(kEnableBox);
     for (int r = 0; r < kDayRows; ++r)
-        dayButtons[static_cast<std::size_t>(r)] = ClaimCheckBox(kDayButtons, r);
+        weekButtons.days[static_cast<std::size_t>(r)] = ClaimCheckBox(kDayButtons, r);
     dayList = ClaimList(kColumns);
     timePicker = ClaimTimePicker(kTimeLabel);
     brightnessEdit = ClaimEdit();
@@ -106,8 +106,8 @@ std::vector<QWidget*> CScreenUWSGrenz2::ClaimScreenControls()
     std::vector<QWidget*> stops = SharedTabStops();
     stops.insert(stops.end(), {timeRadios[0], timeRadios[1], enableBox, dayList, timePicker, brightnessEdit,
                                factorSlider});
-    stops.insert(stops.end(), modeRadios.begin(), modeRadios.end());
-    stops.insert(stops.end(), dayButtons.begin(), dayButtons.end());
+    stops.insert(stops.end(), weekButtons.modes.begin(), weekButtons.modes.end());
+    stops.insert(stops.end(), weekButtons.days.begin(), weekButtons.days.end());
     return stops;
 }
 
@@ -116,8 +116,7 @@ void CScreenUWSGrenz2::FillTexts()
     timesFrame = AddFrame(kTimesFrame);
     daysFrame = AddFrame(kDaysFrame);
     static_cast<void>(timeRadios[0]->LinkRadio(timeRadios[1]));
-    for (std::size_t k = 1; k < modeRadios.size(); ++k)
-        static_cast<void>(modeRadios[0]->LinkRadio(modeRadios[k]));
+    weekButtons.LinkModes();
     SetLine(timeLabel, Text(kTimeLabel, 0));
     SetLine(brightnessLabel, Text(kBrightnessLabel, 0));
     SetLine(brightnessNow, Text(kBrightnessNow, 0));
@@ -153,10 +152,7 @@ void CScreenUWSGrenz2::ShowBlock(std::span<const uint8_t, kThresholdBytes> block
     SetEditNumber(brightnessEdit, block[Morning(time) ? kMorningBrightness : kEveningBrightness] + kBrightnessFirst);
     if (Failed(LoadTwilightWeek(Memory(), Group(), time, week)))
         week = WeekProgram(kTwilightWeek);
-    modeRadios[static_cast<std::size_t>(std::clamp<int>(week.ShownMode(), 1, 4) - 1)]->SetCheck(true);
-    const bool byDays = week.ShownMode() == 4;
-    for (int r = 0; r < kDayRows; ++r)
-        dayButtons[static_cast<std::size_t>(r)]->SetCheck(byDays ? Contains(week.DayRows(), r) : true);
+    weekButtons.Show(week, true);
     ShowDays();
     ShowFactor();
 }
@@ -239,14 +235,9 @@ void CScreenUWSGrenz2::OnPageRadio(QWidget* focus)
             PostUpdateControls();
             return;
         }
-    for (std::size_t k = 0; k < modeRadios.size(); ++k)
-        if (focus == modeRadios[k]) {
-            const int mode = static_cast<int>(k) + 1;
-            if (week.mode() == mode)
-                return;
-            EditWeek([mode](WeekProgram& edited) { static_cast<void>(edited.ChooseMode(mode)); });
-            return;
-        }
+    // The mode the week has already: choosing it again changes nothing.
+    if (const std::optional<int> mode = weekButtons.ModeOf(focus); mode && week.mode() != *mode)
+        EditWeek([mode = *mode](WeekProgram& edited) { static_cast<void>(edited.ChooseMode(mode)); });
 }
 
 void CScreenUWSGrenz2::OnButtonA(QWidget* focus)
@@ -258,16 +249,8 @@ void CScreenUWSGrenz2::OnButtonA(QWidget* focus)
         PostUpdateControls();
         return;
     }
-    RowSet rows = kNoRows;
-    bool isDay = false;
-    for (int r = 0; r < kDayRows; ++r) {
-        const CMyButton* day = dayButtons[static_cast<std::size_t>(r)];
-        isDay = isDay || focus == day;
-        if (day->IsChecked())
-            rows |= RowBit(r);
-    }
-    if (isDay)
-        EditWeek([rows](WeekProgram& edited) { edited.SetDayRows(rows); });
+    if (const std::optional<RowSet> rows = weekButtons.DaysAfterClick(focus))
+        EditWeek([rows = *rows](WeekProgram& edited) { edited.SetDayRows(rows); });
 }
 
 void CScreenUWSGrenz2::OnEditChange(QWidget* focus)
@@ -342,9 +325,9 @@ void CScreenUWSGrenz2::UpdateControls()
     Enable(timePicker, rowEditable && row >= 0 && week.CanEdit(row));
     Enable(brightnessEdit, rowEditable);
     Enable(factorSlider, rowEditable);
-    for (CMyButton* radio : modeRadios)
+    for (CMyButton* radio : weekButtons.modes)
         Enable(radio, on);
-    for (CMyButton* day : dayButtons)
+    for (CMyButton* day : weekButtons.days)
         Enable(day, on && byDays);
     Enable(dayList, usable);
     Frame(timesFrame).SetEnabled(usable);
@@ -354,9 +337,9 @@ void CScreenUWSGrenz2::UpdateControls()
         Show(control, true);
     for (CMyButton* radio : timeRadios)
         Show(radio, true);
-    for (CMyButton* radio : modeRadios)
+    for (CMyButton* radio : weekButtons.modes)
         Show(radio, true);
-    for (CMyButton* day : dayButtons)
+    for (CMyButton* day : weekButtons.days)
         Show(day, true);
     Show(factorSlider, FactorShown());
     Show(factorLabel, FactorShown());
@@ -395,11 +378,11 @@ void CScreenUWSGrenz2::Layout()
     const QRect days = Frame(daysFrame).GetInnerRectangle();
     const int half = days.width() / 2;
     for (int k = 0; k < 4; ++k)
-        modeRadios[static_cast<std::size_t>(k)]->setGeometry(days.left() + (k % 2) * half,
+        weekButtons.modes[static_cast<std::size_t>(k)]->setGeometry(days.left() + (k % 2) * half,
                                                              days.top() + (k / 2) * kRowStep, half - 4, kRowHeight);
     const int dayWidth = days.width() / kDayRows;
     for (int r = 0; r < kDayRows; ++r)
-        dayButtons[static_cast<std::size_t>(r)]->setGeometry(days.left() + r * dayWidth, days.top() + 2 * kRowStep,
+        weekButtons.days[static_cast<std::size_t>(r)]->setGeometry(days.left() + r * dayWidth, days.top() + 2 * kRowStep,
                                                              dayWidth - 4, kRowHeight);
     brightnessNow->setGeometry(kLeft, Frame(daysFrame).Rectangle().bottom() + kFrameGap, kWidth, kRowHeight);
 }

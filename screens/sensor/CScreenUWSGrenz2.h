@@ -2,6 +2,7 @@
 
 #include "ThresholdPage.h"
 #include "TwilightWeek.h"
+#include "WeekButtons.h"
 #include "WeekProgram.h"
 
 #include <array>
@@ -55,8 +56,7 @@ private:
     WeekProgram week{kTwilightWeek};
 
     std::array<CMyButton*, 2> timeRadios{};
-    std::array<CMyButton*, 4> modeRadios{};
-    std::array<CMyButton*, kDayRows> dayButtons{};
+    WeekButtons weekButtons;
     CMyButton* enableBox = nullptr;
     QTreeWidget* dayList = nullptr;
     QTimeEdit* timePicker = nullptr;

@@ -5,11 +5,14 @@
 #include "DisplayText.h"
 #include "ListRows.h"
 #include "MessageTexts.h"
+#include "SimDeviceTable.h"
 #include "SimFaults.h"
 #include "TextEncoding.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,40 @@ TEST_F(DeviceTeachScreenTest, KeysSendTheirActionAndTheResultIsTold)
         ASSERT_EQ(boxes.Messages().size(), 1u);
         EXPECT_EQ(boxes.Messages().front().topmost, Topmost::Yes);
     }
+}
+
+// The keys work on the central's own device table: the last device taught goes out (its word is
+// freed in the simulator's memory) and comes in again, and each box names what happened.
+TEST_F(DeviceTeachScreenTest, KeysTeachADeviceOutOfTheCentralsTableAndInAgain)
+{
+    OpenOn(24);
+    const SimDeviceTable table(central->Memory());
+    const SimRadioDevice last = Radio().Devices().back();
+    ASSERT_TRUE(table.Find(last.code, last.channel).has_value());
+    const int taught = table.InUseCount();
+    const auto press = [this](int action) {
+        boxes.Clear();
+        const auto key = std::find(kTeachActions.begin(), kTeachActions.end(), action);
+        Click(Button(kFirstKey + static_cast<int>(key - kTeachActions.begin())));
+        EXPECT_TRUE(WaitFor([this] { return !boxes.Messages().empty(); }, 30000));
+        Settle();
+    };
+
+    press(2); // teach out
+    EXPECT_FALSE(table.Find(last.code, last.channel).has_value());
+    EXPECT_EQ(table.InUseCount(), taught - 1);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts().front(), ScreenText(kResultObject, 4));
+
+    press(1); // teach in
+    EXPECT_TRUE(table.Find(last.code, last.channel).has_value());
+    EXPECT_EQ(table.InUseCount(), taught);
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    std::string expected = ScreenText(kResultObject, 3);
+    expected.replace(expected.find("%a"), 2, AddressText(last.code));
+    expected.replace(expected.find("%b"), 2,
+                     Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(last.code, last.channel), false).typeName));
+    EXPECT_EQ(BoxTexts().front(), expected);
 }
 
 // A device taught in is named by its radio code and its type.

@@ -25,9 +25,9 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "KELLER"
 sleep 0.3
 
-# Name set: group 3 of the tree gets name 4 of the list.
+# Name set: group 1 (the tree's first line) gets name 4 of the list.
 click 707 548  # next: screen 4
-click 147 255  # "Gruppe3"
+click 147 157  # "Gruppe1", the first line of the tree
 click 475 217  # name 4
 sleep 0.3
 
@@ -75,7 +75,7 @@ expect() { # what, pattern: the edited dump has a line matching it, the central'
   fi
 }
 expect "name typed on the names page" "^  name 4: KELLER$"
-expect "name given to group 3" '^  group 3 "KELLER"'
+expect "name given to group 1" '^  group 1 "KELLER"'
 expect "device 2's block-B time" "^  block B: .* Mo 21:15/14 Tu 21:15/14 We 21:15/14 Th 21:15/14 Fr 21:15/14 Sa - Su -$"
 expect "group 3's member" '^    member 1: slot 2 Geraet 02$'
 expect "group 3's first time" "^    time set 1: .* 7:32/0"
