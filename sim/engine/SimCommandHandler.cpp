@@ -44,8 +44,8 @@ std::vector<SimRadioCode> SensorReceivers(const SimRadioDevices& devices)
     return receivers;
 }
 
-// The taught devices in the order of the specs, a word per channel; the sensor at the end unless
-// a spec places it.
+// The taught devices in the order they were described, a word per channel; the sensor at the end
+// unless its description places it.
 std::vector<SimDeviceEntry> TaughtEntries(const std::vector<SimDeviceSpec>& specs, const SimRadioCode& sensor)
 {
     std::vector<SimDeviceEntry> entries;

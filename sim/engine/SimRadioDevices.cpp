@@ -86,7 +86,7 @@ std::vector<SimRadioDevice> SimRadioDevices::FromSpec(const SimDeviceSpec& spec)
     }
     for (SimRadioDevice& device : channels) {
         device.multiChannel = channels.size() > 1;
-        // The spec's position and version are those of channel 1.
+        // The described position and version are those of channel 1.
         if (device.channel == 1 && spec.position)
             device.settings.position = static_cast<uint8_t>(*spec.position);
         if (device.channel == 1 && spec.version)
