@@ -228,6 +228,41 @@ TEST_P(DeviceCommandsTest, EachCommandButtonSendsTheCataloguesTelegram)
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeviceCommandsTest, ::testing::Values(20, 21, 22, 23));
 
+class DeviceEffectTest : public DeviceScreensTest, public ::testing::WithParamInterface<int> {};
+
+// After a command the page asks the device again: each value field shows what the catalogue reads
+// from the device's new status, and the commands did change what the device reports.
+TEST_P(DeviceEffectTest, TheStatusAfterACommandShowsItsEffect)
+{
+    const ScreenPlan& plan = Plan(GetParam());
+    const ChosenDevice device = OpenWithDevice(plan);
+    const auto status = [&] {
+        return PayloadOf(Radio().StatusOf(IndexOf(device.code), static_cast<uint8_t>(device.channel)));
+    };
+    const StatusPayload first = status();
+    int changed = 0;
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        const RowPlan& row = plan.rows[r];
+        if (row.kind != Kind::Pair || !FunctionEnabled(Record(device)->flags, row.function))
+            continue;
+        // The button that is not the shown state: "on" when it shows off and the other way round.
+        for (int k = ButtonsOf(row.kind) - 1; k >= 0; --k) {
+            const std::string before = ValueText(static_cast<int>(r));
+            Click(Button(FirstButton(plan, static_cast<int>(r)) + k));
+            Settle();
+            const std::string expected = CatalogueText(device, row.function, status());
+            EXPECT_EQ(ValueText(static_cast<int>(r)), expected.empty() ? Placeholder(row.placeholderObject) : expected)
+                << "row " << r << " command " << k;
+            changed += ValueText(static_cast<int>(r)) != before ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 0) << "no command changed what the page shows";
+    EXPECT_NE(status(), first);
+    EXPECT_TRUE(boxes.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeviceEffectTest, ::testing::Values(20, 21, 22, 23));
+
 struct PatchCase {
     const char* label;
     int screen;
