@@ -382,8 +382,10 @@ def page_screens(folder):
     modules = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screentexts")
     if not os.path.isdir(modules):
         return
+    # The modules import what they share from the "_" modules beside them.
+    sys.path.insert(0, modules)
     for entry in sorted(os.listdir(modules)):
-        if not entry.endswith(".py"):
+        if not entry.endswith(".py") or entry.startswith("_"):
             continue
         spec = importlib.util.spec_from_file_location(entry[:-3], os.path.join(modules, entry))
         module = importlib.util.module_from_spec(spec)

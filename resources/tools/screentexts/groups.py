@@ -1,6 +1,8 @@
 """Wording of the two group pages: members and name (Screen006.dat), weekly times
 (Screen007.dat). The object numbers are the ones the pages read."""
 
+from _pages import bilingual_screens
+
 # Picture buttons of the member page: object number -> bitmap stem.
 MEMBER_BUTTONS = {3: "GroupAdd", 4: "GroupRemove", 5: "GroupClear"}
 
@@ -79,17 +81,4 @@ BUTTONS = {"Screen006.dat": MEMBER_BUTTONS, "Screen007.dat": {}}
 
 
 def screens(obj, states):
-    result = {}
-    for name in GERMAN:
-        result[name] = {}
-        for folder, wording in (("Deutsch", GERMAN), ("English", ENGLISH)):
-            headings, objects = wording[name]
-            buttons = BUTTONS[name]
-            # A picture button without a tooltip is a slip.
-            assert all("tooltip" in objects[number] for number in buttons), name
-            result[name][folder] = (headings, [
-                obj(number, texts=objects[number].get("texts", ()),
-                    bitmaps=states(buttons[number]) if number in buttons else (),
-                    tooltip=objects[number].get("tooltip"))
-                for number in sorted(objects)])
-    return result
+    return bilingual_screens(obj, states, GERMAN, ENGLISH, BUTTONS)

@@ -2,6 +2,8 @@
 (ScreenUWS003.dat) and the overview of all named groups with its export and printout
 (ScreenUWS008.dat). The object numbers are the ones the pages read."""
 
+from _pages import bilingual_screens
+
 # Picture buttons: object number -> bitmap stem.
 BUTTONS = {"ScreenUWS003.dat": {}, "ScreenUWS008.dat": {1: "ExportCsv", 4: "Print"}}
 
@@ -107,16 +109,4 @@ ENGLISH = {
 
 
 def screens(obj, states):
-    result = {}
-    for name in GERMAN:
-        result[name] = {}
-        for folder, wording in (("Deutsch", GERMAN), ("English", ENGLISH)):
-            headings, objects = wording[name]
-            buttons = BUTTONS[name]
-            assert all("tooltip" in objects[number] for number in buttons), name
-            result[name][folder] = (headings, [
-                obj(number, texts=objects[number].get("texts", ()),
-                    bitmaps=states(buttons[number]) if number in buttons else (),
-                    tooltip=objects[number].get("tooltip"))
-                for number in sorted(objects)])
-    return result
+    return bilingual_screens(obj, states, GERMAN, ENGLISH, BUTTONS)

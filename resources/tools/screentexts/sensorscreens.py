@@ -3,6 +3,8 @@
 general settings (ScreenUWS007.dat) and the test page (ScreenUWS010.dat) with its telegram
 templates: group, command and up to ten more bytes in hexadecimal, blanks between the bytes."""
 
+from _pages import bilingual_screens
+
 # Test telegrams, object 10 of the test page: texts 0..8 are the start and stop telegrams of tests
 # 1..6 (1: start 0; 2: start 1, stop 2; 3: start 3; 4: start 4; 5: start 5, stop 6; 6: start 7,
 # stop 8). Group 0x14 is the sensor's test group; the command names the condition.
@@ -256,16 +258,4 @@ ENGLISH = {
 
 
 def screens(obj, states):
-    result = {}
-    for name in GERMAN:
-        result[name] = {}
-        for folder, wording in (("Deutsch", GERMAN), ("English", ENGLISH)):
-            headings, objects = wording[name]
-            # A picture button without a tooltip is a slip.
-            assert all("tooltip" in o for o in objects.values() if "bitmaps" in o), name
-            result[name][folder] = (headings, [
-                obj(number, texts=objects[number].get("texts", ()),
-                    bitmaps=states(objects[number]["bitmaps"]) if "bitmaps" in objects[number] else (),
-                    tooltip=objects[number].get("tooltip"))
-                for number in sorted(objects)])
-    return result
+    return bilingual_screens(obj, states, GERMAN, ENGLISH)
