@@ -65,4 +65,12 @@ LinkWork TelegramWork(const TelegramRequest& request)
     return [request](LinkContext& context, LinkPacket&) { return SendTelegram(context, request); };
 }
 
+LinkWork KeyWork(uint8_t action)
+{
+    return [action](LinkContext& context, LinkPacket& answer) {
+        answer = KeyPacket(action);
+        return Transact(context, answer);
+    };
+}
+
 } // namespace quillon

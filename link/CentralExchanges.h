@@ -31,4 +31,8 @@ inline constexpr std::size_t kReadAnswerHeader = 3;
 // A radio telegram as the request worker sends it (SendTelegram), for the device and sensor pages.
 [[nodiscard]] LinkWork TelegramWork(const TelegramRequest& request);
 
+// A key of the central pressed (CMD_KEY with the action): any answer of the central counts; the
+// outcome comes later in a frame of its own.
+[[nodiscard]] LinkWork KeyWork(uint8_t action);
+
 } // namespace quillon

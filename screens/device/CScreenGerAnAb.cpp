@@ -6,7 +6,6 @@
 #include "DeviceMessages.h"
 #include "DeviceSlots.h"
 #include "DisplayText.h"
-#include "LinkExchange.h"
 #include "ListRows.h"
 #include "MessageSink.h"
 #include "MessageTexts.h"
@@ -51,15 +50,6 @@ std::string CodeText(const ChosenDevice& device)
     std::snprintf(text, sizeof text, "%02X %02X %02X %02X", device.code[0], device.code[1], device.code[2],
                   device.channel & 0xFF);
     return text;
-}
-
-LinkWork KeyWork(uint8_t action)
-{
-    // Any answer of the central counts; the outcome comes later in a frame of its own.
-    return [action](LinkContext& context, LinkPacket& answer) {
-        answer = KeyPacket(action);
-        return Transact(context, answer);
-    };
 }
 
 } // namespace
