@@ -6,9 +6,9 @@
 #include "CountryBlocks.h"
 #include "DisplayText.h"
 #include "ScreenHost.h"
+#include "TextWidth.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QTime>
 #include <QTimeEdit>
 
@@ -72,19 +72,17 @@ constexpr int kChoiceWidth = 180;
 constexpr int kLevelWidth = 40;
 constexpr int kLanguageWidth = 120;
 
-int TextWidth(const QWidget* control, const QString& text)
-{
-    return QFontMetrics(control->font()).horizontalAdvance(text) + 2;
-}
+// Labels and check boxes fit their text with 2 pixels to spare.
+constexpr int kTextSpare = 2;
 
 int LabelWidth(const CMyStatic* label)
 {
-    return TextWidth(label, label->Text());
+    return TextWidth(label, label->Text(), kTextSpare);
 }
 
 int CheckBoxWidth(const CMyButton* box)
 {
-    return TextWidth(box, box->text()) + kCheckTextIndent;
+    return TextWidth(box, box->text(), kTextSpare + kCheckTextIndent);
 }
 
 void Select(QComboBox* combo, int index)

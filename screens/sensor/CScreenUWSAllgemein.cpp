@@ -15,9 +15,9 @@
 #include "Status.h"
 #include "StatusTelegram.h"
 #include "TextHelpers.h"
+#include "TextWidth.h"
 
 #include <QDateTime>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -71,11 +71,6 @@ constexpr int kEditWidth = 40;
 constexpr int kIndent = 18;
 constexpr int kSliderWidth = 200;
 constexpr int kValueWidth = 60;
-
-int TextWidth(const QWidget* control, const QString& text, int extra)
-{
-    return QFontMetrics(control->font()).horizontalAdvance(text) + extra;
-}
 
 std::string Bcd2(const char* format, int value)
 {

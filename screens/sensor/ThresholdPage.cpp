@@ -8,8 +8,8 @@
 #include "ScreenHost.h"
 #include "StatusTelegram.h"
 #include "Status.h"
+#include "TextWidth.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -166,7 +166,7 @@ int ThresholdPage::LabelWidth(std::initializer_list<const CMyStatic*> labels)
 {
     int width = 0;
     for (const CMyStatic* label : labels)
-        width = std::max(width, QFontMetrics(label->font()).horizontalAdvance(label->Text()) + 4);
+        width = std::max(width, TextWidth(label, label->Text(), 4));
     return width;
 }
 
