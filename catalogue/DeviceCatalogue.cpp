@@ -68,13 +68,6 @@ std::string FixedOneDecimal(double value)
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value)
-{
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
 } // namespace
 
 std::string_view FunctionKey(int function)

@@ -26,6 +26,14 @@ std::string RemoveBlanks(std::string_view text)
     return out;
 }
 
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value)
+{
+    if (placeholder.empty())
+        return;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
 uint32_t ParseHexField(std::string_view text, std::size_t digits)
 {
     const std::string compact = RemoveBlanks(text);

@@ -24,6 +24,9 @@ namespace quillon {
 [[nodiscard]] bool IsHexText(std::string_view text);
 // Text with every blank removed.
 [[nodiscard]] std::string RemoveBlanks(std::string_view text);
+// Every occurrence of a placeholder ("%d", "%s"...) replaced by the value; a value holding the
+// placeholder is not replaced again.
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value);
 // Upper-case hex of bytes, two digits a byte, no separators.
 [[nodiscard]] std::string BytesToHex(const uint8_t* bytes, std::size_t count);
 

@@ -2,6 +2,7 @@
 
 #include "ScreenDescription.h"
 #include "ThresholdGroups.h"
+#include "TextHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +33,7 @@ enum PrintText : int {
 std::string Fill(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values)
 {
     for (const auto& [placeholder, value] : values)
-        for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + value.size()))
-            text.replace(at, placeholder.size(), value);
+        ReplaceAll(text, placeholder, value);
     return text;
 }
 

@@ -54,13 +54,6 @@ std::string OneDecimal(double value)
     return text;
 }
 
-void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value)
-{
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
 class RowWriter {
 public:
     RowWriter(std::vector<OverviewRow>& rows, const ScreenDescription& texts) : rows_(rows), texts_(texts) {}

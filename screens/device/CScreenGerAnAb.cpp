@@ -13,6 +13,7 @@
 #include "Status.h"
 #include "StatusTelegram.h"
 #include "TextButton.h"
+#include "TextHelpers.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -37,10 +38,9 @@ constexpr uint32_t kTopicKey = 60;
 constexpr uint32_t kTopicTeach = 61;
 constexpr uint8_t kLastKnownResult = 11;
 
-std::string Replaced(std::string text, const std::string& placeholder, const std::string& value)
+std::string Replaced(std::string text, std::string_view placeholder, const std::string& value)
 {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
+    ReplaceAll(text, placeholder, value);
     return text;
 }
 

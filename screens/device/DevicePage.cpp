@@ -28,13 +28,6 @@ namespace {
 
 constexpr uint32_t kTopicCommand = 51;
 
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value)
-{
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
 [[nodiscard]] int ButtonCount(DevicePage::RowKind kind)
 {
     return kind == DevicePage::RowKind::Pair ? 2 : 1;

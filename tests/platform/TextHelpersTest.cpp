@@ -54,5 +54,28 @@ INSTANTIATE_TEST_SUITE_P(Fields, ReadHexFieldTest,
                                            HexFieldCase{"", 4, false, 0}, HexFieldCase{"   ", 2, false, 0},
                                            HexFieldCase{"0-", 2, false, 0}));
 
+TEST(ReplaceAllTest, ReplacesEveryPlaceholderButNeverInsideAValue)
+{
+    struct Case {
+        std::string text;
+        std::string placeholder;
+        std::string value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"%d of %d", "%d", "7", "7 of 7"},
+        {"none here", "%d", "7", "none here"},
+        {"%d%", "%d", "%d%", "%d%%"},     // the value holds the placeholder: replaced once
+        {"%d%s", "%d%", "20.0", "20.0s"}, // the longer placeholder first, as the value texts use it
+        {"a%sb", "%s", "", "ab"},
+        {"text", "", "x", "text"},        // nothing to look for: nothing changes
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        ReplaceAll(text, c.placeholder, c.value);
+        EXPECT_EQ(text, c.expected) << c.text << " / " << c.placeholder;
+    }
+}
+
 } // namespace
 } // namespace quillon
