@@ -31,6 +31,13 @@ std::string DeviceCataloguePath(std::string_view programFolder)
     return JoinPath(JoinPath(programFolder, kDeviceCatalogueFolder), kDeviceCatalogueFile);
 }
 
+std::optional<int> ParseLanguageNumber(std::string_view value)
+{
+    if (value.size() != 1 || value[0] < '0' || value[0] > '4')
+        return std::nullopt;
+    return value[0] - '0';
+}
+
 std::vector<std::string> LanguageNames(std::string_view programFolder)
 {
     ScreenDescription mainLayout;

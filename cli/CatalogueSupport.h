@@ -3,6 +3,7 @@
 #include "DeviceCatalogue.h"
 #include "ScreenDescription.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ namespace quillon::cli {
 
 // The language folders the main layout names, in the window's order (0 German, 1 English, ...).
 [[nodiscard]] std::vector<std::string> LanguageNames(std::string_view programFolder);
+// The value of a "--language N" option: the window's language number 0..4, none for anything else.
+[[nodiscard]] std::optional<int> ParseLanguageNumber(std::string_view value);
 // The program path of the common texts of a language folder.
 [[nodiscard]] std::string CommonTextsPath(std::string_view programFolder, std::string_view language);
 // Loads the common texts of a language folder as the window does.

@@ -48,10 +48,10 @@ std::optional<StatusArguments> Parse(const Arguments& arguments)
         if (argument == "--catalogue" && hasValue) {
             parsed.cataloguePath = arguments[++i];
         } else if (argument == "--language" && hasValue) {
-            const std::string& value = arguments[++i];
-            if (value.size() != 1 || value[0] < '0' || value[0] > '4')
+            const std::optional<int> language = ParseLanguageNumber(arguments[++i]);
+            if (!language)
                 return std::nullopt;
-            parsed.language = value[0] - '0';
+            parsed.language = *language;
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {

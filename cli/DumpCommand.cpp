@@ -152,10 +152,12 @@ void PrintImageDump(std::FILE* out, const CSpeicherManager& manager, ImageKind k
 void TakeLanguageOption(const Arguments& arguments, Arguments& rest, int& language)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--language" && i + 1 < arguments.size() && arguments[i + 1].size() == 1
-            && arguments[i + 1][0] >= '0' && arguments[i + 1][0] <= '4')
-            language = arguments[++i][0] - '0';
-        else
+        const std::optional<int> number =
+            arguments[i] == "--language" && i + 1 < arguments.size() ? ParseLanguageNumber(arguments[i + 1]) : std::nullopt;
+        if (number) {
+            language = *number;
+            ++i;
+        } else
             rest.push_back(arguments[i]);
     }
 }

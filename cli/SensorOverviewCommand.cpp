@@ -42,9 +42,8 @@ bool ParseOptions(const Arguments& arguments, Options& options)
             options.names = arguments[++i];
         else if (argument == "--csv" && hasValue)
             options.csv = arguments[++i];
-        else if (argument == "--language" && hasValue && arguments[i + 1].size() == 1 && arguments[i + 1][0] >= '0'
-                 && arguments[i + 1][0] <= '4')
-            options.language = arguments[++i][0] - '0';
+        else if (argument == "--language" && hasValue && ParseLanguageNumber(arguments[i + 1]))
+            options.language = *ParseLanguageNumber(arguments[++i]);
         else if (argument == "--ew")
             options.withGroupNumbers = true;
         else if (options.file.empty() && !argument.starts_with("--"))
