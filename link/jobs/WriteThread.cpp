@@ -52,20 +52,19 @@ bool WholeImage(const LinkContext& context, const CSpeicherManager& manager)
     return manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL);
 }
 
-// Every span the write sends, its first 64 bytes first.
+// Every span the write sends, its first 64 bytes first; after them the chosen blocks, or the
+// image's spans as a file check counts them (the whole rest, or the fast-read ranges).
 std::vector<AddressSpan> SpansToSend(const LinkContext& context, const CSpeicherManager& manager, const WritePlan* plan)
 {
     std::vector<AddressSpan> spans{{0, kFirstBlock}};
     if (plan != nullptr && plan->only) {
         spans.insert(spans.end(), plan->only->begin(), plan->only->end());
-    } else if (WholeImage(context, manager)) {
-        spans.push_back({kFirstBlock, kRestOfMemory});
-    } else {
-        uint32_t start = 0;
-        uint32_t count = 0;
-        for (int i = 0; Succeeded(manager.GetFastReadRange(i, start, count)); ++i)
-            spans.push_back({start, count});
+        return spans;
     }
+    const WriteExtent extent = context.IsSet(WRITE_ALL) ? WriteExtent::All : WriteExtent::Ranges;
+    for (const AddressSpan& span : WrittenSpans(manager, extent))
+        if (span.start >= kFirstBlock)
+            spans.push_back(span);
     return spans;
 }
 
