@@ -1,5 +1,6 @@
 #include "CQuillonDlg.h"
 
+
 #include "CAboutDlg.h"
 #include "ConfigurationRecord.h"
 #include "CMyButton.h"
@@ -15,6 +16,7 @@
 #include "MessageTexts.h"
 #include "Paths.h"
 #include "ProgramVersion.h"
+#include "Report.h"
 #include "Switches.h"
 
 #include <QApplication>
@@ -66,6 +68,8 @@ CQuillonDlg::~CQuillonDlg()
     workers.Stop();
     requests.Stop();
     FinishClose();
+    // Reports after the window are worded as the program's own German again.
+    UseReportWording({});
 }
 
 void CQuillonDlg::OnInitDialog()

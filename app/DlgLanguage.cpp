@@ -4,6 +4,8 @@
 #include "MainLayout.h"
 #include "MessageTexts.h"
 #include "Paths.h"
+#include "Report.h"
+#include "ReportWording.h"
 #include "StartIni.h"
 
 // The user-interface language: chosen on the start page, kept in "StartIni.dat".
@@ -47,6 +49,7 @@ void CQuillonDlg::SelectLanguage(int index)
     auto& texts = MessageTexts();
     for (int entry = 0; entry < kMessageTextCount; ++entry)
         texts[static_cast<std::size_t>(entry)] = commonTexts.GetText(kMessageTextsObject, entry);
+    UseReportWording(ReportWordingOf(commonTexts));
     // The language is chosen on the start page, where no job runs that could read these words.
     link.Context().lostLinkWords = {MessageText(kTextLinkLost), MessageText(kTextErrorCaption)};
     update();

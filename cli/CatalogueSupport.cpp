@@ -4,6 +4,8 @@
 #include "DeviceCatalogueCheck.h"
 #include "DeviceCatalogueFile.h"
 #include "Paths.h"
+#include "Report.h"
+#include "ReportWording.h"
 #include "Status.h"
 #include "TextEncoding.h"
 
@@ -61,6 +63,17 @@ std::string CommonTextsPath(std::string_view programFolder, std::string_view lan
 int LoadCommonTexts(std::string_view programFolder, std::string_view language, ScreenDescription& texts)
 {
     return texts.Load(LanguageFolder(programFolder, language), kCommonTextsNumber, kDescriptionObjects);
+}
+
+bool UseReportLanguage(std::string_view programFolder, int number)
+{
+    const std::vector<std::string> languages = LanguageNames(programFolder);
+    ScreenDescription texts;
+    if (number < 0 || static_cast<std::size_t>(number) >= languages.size() ||
+        Failed(LoadCommonTexts(programFolder, languages[static_cast<std::size_t>(number)], texts)))
+        return false;
+    UseReportWording(ReportWordingOf(texts));
+    return true;
 }
 
 int CheckDeviceCatalogueFile(std::string_view programFolder)

@@ -25,6 +25,10 @@ namespace quillon::cli {
 [[nodiscard]] int LoadCommonTexts(std::string_view programFolder, std::string_view language,
                                   ScreenDescription& texts);
 
+// Words the reports of jobs and files (Report.h) in language `number` from its common texts;
+// false when the data folder has no such language.
+[[nodiscard]] bool UseReportLanguage(std::string_view programFolder, int number);
+
 // Notes every fault of the catalogue beside the program (DataFaults.h): a file that cannot be
 // read or holds no device type, the faults of its lines, and record data that cannot show as
 // meant in some language. Returns how many it found.

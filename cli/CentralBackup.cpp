@@ -23,7 +23,7 @@ BackupResult ReadCentralInto(CliLink& link, CSpeicherManager& manager, const cha
     if (nativePath.empty())
         return link.RestartFailed() ? BackupResult::SavedRestartFailed : BackupResult::Saved;
     const auto rows = [read](uint32_t address) { return read->GetPointer(address, 16); };
-    if (Failed(SaveHexImage(FromNativePath(nativePath), rows, Cp1252("Konnte Datei nicht zum schreiben öffnen"),
+    if (Failed(SaveHexImage(FromNativePath(nativePath), rows, ReportText::CannotOpenToWrite,
                             nullptr))) {
         std::fprintf(stderr, "quillon-cli: \"%s\" could not be written\n", nativePath.c_str());
         return BackupResult::Failed;

@@ -1,4 +1,7 @@
+#include "CatalogueSupport.h"
 #include "CliCommands.h"
+#include "Folders.h"
+#include "Paths.h"
 #include "ProgramVersion.h"
 
 #include <cstdio>
@@ -57,7 +60,10 @@ constexpr Command kCommands[] = {
 
 void PrintUsage(std::FILE* out)
 {
-    std::fprintf(out, "usage: quillon-cli COMMAND [ARGUMENTS]\n       quillon-cli --version\n\ncommands:\n");
+    std::fprintf(out, "usage: quillon-cli [--language N] COMMAND [ARGUMENTS]\n       quillon-cli --version\n\n"
+                      "--language N: the language of the messages of jobs and files, as the window's languages "
+                      "are numbered (0 German, the default, 1 English, 2 French, 3 Italian, 4 Dutch)\n\n"
+                      "commands:\n");
     for (const Command& command : kCommands)
         std::fprintf(out, "  %s %s\n      %s\n", command.name, command.usage, command.summary);
 }
@@ -75,6 +81,19 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "--version") == 0) {
         std::printf("%s\n", quillon::ProgramVersionLine("quillon-cli").c_str());
         return 0;
+    }
+    if (std::strcmp(argv[1], "--language") == 0) {
+        const std::optional<int> number = argc > 2 ? ParseLanguageNumber(argv[2]) : std::nullopt;
+        if (!number || !UseReportLanguage(quillon::NormalizePath(quillon::GetFolder(quillon::FolderKind::Program)), *number)) {
+            std::fprintf(stderr, "quillon-cli: --language needs a language number the data folder has (0..4)\n");
+            return 2;
+        }
+        argv += 2;
+        argc -= 2;
+        if (argc < 2) {
+            PrintUsage(stderr);
+            return 2;
+        }
     }
     for (const Command& command : kCommands) {
         if (std::strcmp(argv[1], command.name) == 0)

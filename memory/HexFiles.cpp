@@ -12,9 +12,9 @@ namespace {
 constexpr uint32_t kRevisionAddress = 3;
 constexpr int kProgressDone = 100;
 
-void ShowPlainError(std::string text)
+void ShowPlainError(ReportText text, std::vector<std::string> details = {})
 {
-    ShowMessage(std::move(text), "Fehler...", MessageIcon::None, MessageButtons::Ok, Topmost::Yes);
+    ShowMessage(ReportBox(Report{text, std::move(details)}, ReportText::ErrorCaption, MessageIcon::None));
 }
 
 } // namespace
@@ -23,24 +23,24 @@ int CSpeicherManager::SaveHex(std::string_view path, Progress* progress)
 {
     StartHexProgress(progress);
     if (!current_) {
-        ShowPlainError("Speicher invalid.");
+        ShowPlainError(ReportText::NoImage);
         return kFailed;
     }
     CSpeicher& image = *current_;
     return SaveHexImage(path, [&image](uint32_t address) { return image.GetPointer(address, 16); },
-                        Cp1252("Konnte Datei nicht zum schreiben öffnen"), progress);
+                        ReportText::CannotOpenToWrite, progress);
 }
 
 int CSpeicherManager::SaveSensorHex(std::string_view path, Progress* progress)
 {
     StartHexProgress(progress);
     if (!sensor_) {
-        ShowPlainError("UWS Speicher invalid.");
+        ShowPlainError(ReportText::NoSensorImage);
         return kFailed;
     }
     CSpeicherUWS& image = *sensor_;
     return SaveHexImage(path, [&image](uint32_t address) { return image.GetPointer(address, 16); },
-                        Cp1252("UWS Konnte Datei nicht zum schreiben öffnen"), progress);
+                        ReportText::SensorCannotOpenToWrite, progress);
 }
 
 // The file goes into a new read image, which is ported onto a new copy of the template; only when
@@ -64,9 +64,7 @@ int CSpeicherManager::LoadHex(std::string_view path, Progress* progress)
         return kFailed;
     }
     if (ported->GetVersion() != kProgramRevision) {
-        ShowPlainError(Cp1252("Zu schreibende Version ungültig.\n\n Bitte dokumentieren Sie ihre letzten Schritte "
-                              "und informieren die zuständige Entwicklung.\n\nWir Danken für Ihre Mithilfe.\n\n"
-                              "Code: 1003"));
+        ShowPlainError(ReportText::VersionInvalid, {"1003"});
         return kFailed;
     }
     read_ = std::move(read);

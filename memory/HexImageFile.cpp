@@ -83,7 +83,7 @@ void SetHexProgress(Progress* progress, int position)
         progress->SetPosition(position);
 }
 
-int SaveHexImage(std::string_view path, const ImageRows& rows, std::string_view openFailText, Progress* progress)
+int SaveHexImage(std::string_view path, const ImageRows& rows, ReportText openFailText, Progress* progress)
 {
     std::string text;
     text.reserve((kHexImageSize / kRowSize + 2) * 45); // 43 characters and CR LF a record
@@ -92,7 +92,7 @@ int SaveHexImage(std::string_view path, const ImageRows& rows, std::string_view 
         SetHexProgress(progress, static_cast<int>(address / kRowSize * 1600 / kHexImageSize));
         const uint8_t* row = rows(address);
         if (row == nullptr) {
-            ShowError("Konnte Speicher nicht ermitteln an Adresse:\n\n" + FormatHex32(address));
+            ShowError(Report{ReportText::ImageRowMissing, {FormatHex32(address)}});
             return kFailed;
         }
         text.append(DataRecord(address, row)).append(kLineEnd);
@@ -100,7 +100,7 @@ int SaveHexImage(std::string_view path, const ImageRows& rows, std::string_view 
     text.append(kEndRecord).append(kLineEnd);
 
     if (Failed(ReplaceFileAtomically(path, text))) {
-        ShowError(std::string(openFailText));
+        ShowError(Report{openFailText, {}});
         return kFailed;
     }
     SetHexProgress(progress, kProgressDone);
@@ -111,7 +111,7 @@ int ReadHexImage(std::string_view path, HexImageData& image, Progress* progress)
 {
     const FilePtr file = OpenFile(path, "r");
     if (!file) {
-        ShowError(Cp1252("Konnte Datei nicht zum lesen öffnen"));
+        ShowError(Report{ReportText::CannotOpenToRead, {}});
         return kFailed;
     }
     LineReader reader(file.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Report.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,7 +26,7 @@ using ImageRows = std::function<const uint8_t*(uint32_t address)>;
 // end record, CR LF after each. The text is built first and replaces the file in one step, so a
 // failed save leaves an existing file as it was. Shows its own error boxes; openFailText is
 // the box of a file that cannot be written.
-[[nodiscard]] int SaveHexImage(std::string_view path, const ImageRows& rows, std::string_view openFailText,
+[[nodiscard]] int SaveHexImage(std::string_view path, const ImageRows& rows, ReportText openFailText,
                                Progress* progress);
 
 // What a file's data records put into a zero-filled image, and which addresses they covered (the

@@ -16,7 +16,10 @@ ConsoleMessageSink& DefaultSink()
 std::atomic<MessageSink*> g_sink{nullptr};
 thread_local MessageSink* t_threadSink = nullptr;
 
+Message Worded(const Message& message);
+
 } // namespace
+
 
 MessageSink* InstallMessageSink(MessageSink* sink)
 {
@@ -33,12 +36,39 @@ ScopedThreadMessageSink::~ScopedThreadMessageSink()
     t_threadSink = previous_;
 }
 
+namespace {
+
+Message Worded(const Message& message)
+{
+    Message worded = message;
+    if (message.report)
+        worded.text = WordReport(*message.report);
+    if (message.captionText)
+        worded.caption = WordCaption(*message.captionText);
+    return worded;
+}
+
+} // namespace
+
+Message ReportBox(Report report, ReportText caption, MessageIcon icon)
+{
+    Message message;
+    message.text = FillReport(GermanReportText(report.text), report.details);
+    message.caption = GermanReportText(caption);
+    message.icon = icon;
+    message.topmost = Topmost::Yes;
+    message.report = std::move(report);
+    message.captionText = caption;
+    return message;
+}
+
 MessageAnswer ShowMessage(const Message& message)
 {
+    const Message worded = Worded(message);
     if (t_threadSink != nullptr)
-        return t_threadSink->Show(message);
+        return t_threadSink->Show(worded);
     MessageSink* sink = g_sink.load();
-    return (sink != nullptr ? *sink : static_cast<MessageSink&>(DefaultSink())).Show(message);
+    return (sink != nullptr ? *sink : static_cast<MessageSink&>(DefaultSink())).Show(worded);
 }
 
 MessageAnswer ShowMessage(std::string text, std::string caption, MessageIcon icon, MessageButtons buttons,
@@ -50,6 +80,11 @@ MessageAnswer ShowMessage(std::string text, std::string caption, MessageIcon ico
 void ShowError(std::string text)
 {
     ShowMessage(std::move(text), "Fehler...", MessageIcon::Error, MessageButtons::Ok, Topmost::Yes);
+}
+
+void ShowError(Report report)
+{
+    ShowMessage(ReportBox(std::move(report), ReportText::ErrorCaption, MessageIcon::Error));
 }
 
 } // namespace quillon

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Report.h"
+
+#include <optional>
 #include <string>
 
 // Every message box of the program goes through one function. The window shows a dialog, the
@@ -17,7 +20,14 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     Topmost topmost = Topmost::No;
+    // A box that tells a report: its text and caption are worded in the user's language when it is
+    // shown; `text` and `caption` hold the German wording.
+    std::optional<Report> report;
+    std::optional<ReportText> captionText;
 };
+
+// A topmost box telling `report` under the caption `caption` (error or info).
+[[nodiscard]] Message ReportBox(Report report, ReportText caption, MessageIcon icon);
 
 class MessageSink {
 public:
@@ -31,6 +41,8 @@ MessageAnswer ShowMessage(std::string text, std::string caption, MessageIcon ico
                           MessageButtons buttons = MessageButtons::Ok, Topmost topmost = Topmost::No);
 // The fixed-text error box of data files and jobs: caption "Fehler...", error icon, topmost.
 void ShowError(std::string text);
+// The same box telling a report.
+void ShowError(Report report);
 
 // Installs a sink for the process and returns the previous one; the caller keeps ownership.
 MessageSink* InstallMessageSink(MessageSink* sink);

@@ -16,8 +16,6 @@ using namespace std::chrono_literals;
 constexpr uint32_t kBeginAttempts = 6;
 constexpr uint32_t kSendAttempts = 51;
 constexpr int kReportAttempts = 20;
-constexpr const char* kParseFault = "Fehler beim Verarbeiten der Hex-Datei";
-constexpr const char* kSegmentFault = "Fehler beim Verarbeiten der Hex-Datei\nSegment Adresse";
 
 enum class Step { Ok, Quiet, Failed, Finished };
 
@@ -37,7 +35,7 @@ std::string_view CleanLine(std::string_view line)
 }
 
 Step Exchange(LinkContext& context, JobRun& run, const LinkPacket& request, uint32_t attempts,
-              uint8_t expected, const char* transferError, const char* answerError)
+              uint8_t expected, const char* transferCode, const char* answerCode)
 {
     context.retryCounter = 0;
     for (;;) {
@@ -48,7 +46,7 @@ Step Exchange(LinkContext& context, JobRun& run, const LinkPacket& request, uint
         if (Succeeded(status))
             return Step::Ok;
         if (++context.retryCounter >= attempts || IsPortFailure(status))
-            return Fail(run, JobErrorBox(status == kLinkWrongAnswer ? answerError : transferError));
+            return Fail(run, JobErrorBox(ExchangeFault(status, transferCode, answerCode)));
         if (!JobPause(context, 200ms))
             return Step::Quiet;
     }
@@ -67,8 +65,8 @@ Step SendRecord(LinkContext& context, JobRun& run, const HexRecord& record)
     } else {
         packet.command = CMD_FIRMWARE_END;
     }
-    const Step step = Exchange(context, run, packet, kSendAttempts, CMD_ACK, "Fehler bei Datenübertragung.\n\nCode: 40",
-                               "Fehler bei Kommunikation.\n\nCode: 01");
+    const Step step = Exchange(context, run, packet, kSendAttempts, CMD_ACK, "40",
+                               "01");
     if (step != Step::Ok)
         return step;
     return JobPause(context, 10ms) ? Step::Ok : Step::Quiet;
@@ -82,7 +80,7 @@ Step HandleLine(LinkContext& context, JobRun& run, FirmwareFile& file)
     file.Next(line, reachedEnd);
     HexRecord record;
     if (Failed(ParseHexLine(CleanLine(line), record)))
-        return Fail(run, JobPlainBox(kParseFault));
+        return Fail(run, JobPlainBox(Report{ReportText::HexFileFault, {}}));
     bool endMark = false;
     switch (record.type) {
     case kHexData:
@@ -95,17 +93,18 @@ Step HandleLine(LinkContext& context, JobRun& run, FirmwareFile& file)
         // Accepted only as the zero record; the value is never applied, so data records keep
         // their own 16-bit addresses.
         if (record.address != 0 || record.count != 2)
-            return Fail(run, JobErrorBox(record.type == kHexSegmentAddress ? kSegmentFault
-                                                                           : "Fehler beim Verarbeiten der Hex-Datei\nLinear Adresse"));
+            return Fail(run, JobErrorBox(Report{record.type == kHexSegmentAddress ? ReportText::HexSegmentFault
+                                                                                  : ReportText::HexLinearFault,
+                                                {}}));
         return Step::Ok;
     case kHexStartSegment:
     case kHexStartLinear:
         return Step::Ok;
     default:
-        return Fail(run, JobErrorBox("Unbekanntes Datenwort gefunden."));
+        return Fail(run, JobErrorBox(Report{ReportText::UnknownDataWord, {}}));
     }
     if (reachedEnd && !endMark)
-        return Fail(run, JobErrorBox(kSegmentFault));
+        return Fail(run, JobErrorBox(Report{ReportText::HexSegmentFault, {}}));
     const Step sent = SendRecord(context, run, record);
     if (sent != Step::Ok)
         return sent;
@@ -117,7 +116,7 @@ bool StartAccepted(LinkContext& context, JobRun& run)
     if (!CheckJobBits(run, JOB_FIRMWARE))
         return false;
     if (!context.IsSet(FIRMWARE_READY)) {
-        RefuseStart(run, "Parameter nicht valid");
+        RefuseStart(run, Report{ReportText::ParameterInvalid, {}});
         return false;
     }
     if (!context.HasPort()) {
@@ -142,11 +141,11 @@ int FirmwareThread(LinkContext& context)
     context.BeginWork(0);
 
     if (Exchange(context, run, LinkPacket::Make(CMD_BEGIN), kBeginAttempts, CMD_BEGIN_OK,
-                 "Fehler bei Datenübertragung.\n\nCode: 00", "Fehler bei Kommunikation.\n\nCode: 09") != Step::Ok)
+                 "00", "09") != Step::Ok)
         return kFailed;
     FirmwareFile file;
     if (!file.Open(context.firmwareFile)) {
-        Fail(run, JobErrorBox("Konnte Datei nicht zum lesen öffnen"));
+        Fail(run, JobErrorBox(Report{ReportText::CannotOpenToRead, {}}));
         return kFailed;
     }
     // The job's work is the file's characters, sent record by record.

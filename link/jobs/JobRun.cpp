@@ -19,31 +19,37 @@ constexpr Milliseconds kPauseSlice = 50ms;
 // Real time: the job lock is a real mutex whatever clock the link runs on.
 constexpr auto kLockSlice = 20ms;
 
-Message JobBox(std::string_view utf8Text, const char* caption, MessageIcon icon)
-{
-    Message message;
-    message.text = Cp1252(utf8Text);
-    message.caption = caption;
-    message.icon = icon;
-    message.topmost = Topmost::Yes;
-    return message;
-}
-
 } // namespace
 
-Message JobErrorBox(std::string_view utf8Text)
+Message JobErrorBox(Report report)
 {
-    return JobBox(utf8Text, "Fehler...", MessageIcon::Error);
+    return ReportBox(std::move(report), ReportText::ErrorCaption, MessageIcon::Error);
 }
 
-Message JobPlainBox(std::string_view utf8Text)
+Message JobPlainBox(Report report)
 {
-    return JobBox(utf8Text, "Fehler...", MessageIcon::None);
+    return ReportBox(std::move(report), ReportText::ErrorCaption, MessageIcon::None);
 }
 
-Message JobInfoBox(std::string_view utf8Text)
+Message JobInfoBox(Report report)
 {
-    return JobBox(utf8Text, "Info...", MessageIcon::Information);
+    return ReportBox(std::move(report), ReportText::InfoCaption, MessageIcon::Information);
+}
+
+Report TransferFault(std::string code)
+{
+    return Report{ReportText::TransferFault, {std::move(code)}};
+}
+
+Report CommunicationFault(std::string code)
+{
+    return Report{ReportText::CommunicationFault, {std::move(code)}};
+}
+
+Report ExchangeFault(int status, std::string_view transferCode, std::string_view answerCode)
+{
+    return status == kLinkWrongAnswer ? CommunicationFault(std::string(answerCode))
+                                      : TransferFault(std::string(transferCode));
 }
 
 bool JobPause(LinkContext& context, Milliseconds duration)
@@ -125,21 +131,24 @@ bool JobRun::PortLost() const
     return !context_.HasPort() && IsPortFailure(context_.lastFailure.status);
 }
 
-int JobRun::FailWith(std::string_view utf8Text)
+int JobRun::FailWith(Report report)
 {
     Post(MSG_JOB_FAILED);
     const LinkContext::LostLinkWords& lost = context_.lostLinkWords;
     if (!PortLost() || lost.text.empty()) {
-        Box(JobErrorBox(utf8Text));
+        Box(JobErrorBox(std::move(report)));
         return kFailed;
     }
     // The user reads that the connection was lost, in the window's language; the code stays for
     // whoever traces the fault.
-    Message box = JobErrorBox(utf8Text);
+    Message box = JobErrorBox(std::move(report));
     const std::size_t code = box.text.find("Code:");
     box.text = lost.text + (code != std::string::npos ? "\n\n" + box.text.substr(code) : std::string());
-    if (!lost.caption.empty())
+    box.report.reset();
+    if (!lost.caption.empty()) {
         box.caption = lost.caption;
+        box.captionText.reset();
+    }
     Box(std::move(box));
     return kFailed;
 }
@@ -151,9 +160,9 @@ int JobRun::FailBoxFirst(Message box)
     return kFailed;
 }
 
-void RefuseStart(JobRun& run, std::string_view utf8Box)
+void RefuseStart(JobRun& run, Report report)
 {
-    run.Box(JobPlainBox(utf8Box));
+    run.Box(JobPlainBox(std::move(report)));
     RefuseStartSilently(run);
 }
 
@@ -166,11 +175,11 @@ void RefuseStartSilently(JobRun& run)
 bool CheckJobBits(JobRun& run, uint32_t jobBit)
 {
     if ((run.Context().jobMask & jobBit) == 0) {
-        RefuseStart(run, "Fehlerhafte Maskierung");
+        RefuseStart(run, Report{ReportText::WrongMask, {}});
         return false;
     }
     if (run.Context().jobKind != jobBit) {
-        RefuseStart(run, "Falscher Thread gestartet");
+        RefuseStart(run, Report{ReportText::WrongThread, {}});
         return false;
     }
     return true;

@@ -18,9 +18,15 @@ namespace quillon {
 class CSpeicherManager;
 
 // Boxes of the jobs, all topmost: an error box, a box without icon, an information box.
-[[nodiscard]] Message JobErrorBox(std::string_view utf8Text);
-[[nodiscard]] Message JobPlainBox(std::string_view utf8Text);
-[[nodiscard]] Message JobInfoBox(std::string_view utf8Text);
+[[nodiscard]] Message JobErrorBox(Report report);
+[[nodiscard]] Message JobPlainBox(Report report);
+[[nodiscard]] Message JobInfoBox(Report report);
+
+// The failed frame exchanges: the line failed ("Fehler bei Datenübertragung", `transferCode`) or
+// the central answered something else ("Fehler bei Kommunikation", `answerCode`).
+[[nodiscard]] Report TransferFault(std::string code);
+[[nodiscard]] Report CommunicationFault(std::string code);
+[[nodiscard]] Report ExchangeFault(int status, std::string_view transferCode, std::string_view answerCode);
 
 // Waits on the context's clock in short slices; false as soon as CANCEL is seen.
 [[nodiscard]] bool JobPause(LinkContext& context, Milliseconds duration);
@@ -55,7 +61,7 @@ public:
     void Box(Message message) { reports_.emplace_back(std::move(message)); }
     void Post(uint32_t message) { reports_.emplace_back(message); }
     // The common error end: MSG_JOB_FAILED, then the error box.
-    int FailWith(std::string_view utf8Text);
+    int FailWith(Report report);
     // The error end where the box comes first.
     int FailBoxFirst(Message box);
 
@@ -88,7 +94,7 @@ private:
 // The start checks every job shares. A refused start shows its box (if any), clears the job's
 // busy bit and posts MSG_JOB_FAILED; false then.
 [[nodiscard]] bool CheckJobBits(JobRun& run, uint32_t jobBit);
-void RefuseStart(JobRun& run, std::string_view utf8Box);
+void RefuseStart(JobRun& run, Report report);
 void RefuseStartSilently(JobRun& run);
 
 } // namespace quillon

@@ -41,8 +41,7 @@ Step Begin(LinkContext& context, JobRun& run)
             return Step::Ok;
         if (++context.retryCounter > kBeginRetries || IsPortFailure(status)) {
             // A central that only ever answers with something else is a fault of the talk, not the line.
-            run.FailBoxFirst(JobErrorBox(status == kLinkWrongAnswer ? "Fehler bei Kommunikation.\n\nCode: 14"
-                                                                   : "Fehler bei Datenübertragung.\n\nCode: 13"));
+            run.FailBoxFirst(JobErrorBox(ExchangeFault(status, "13", "14")));
             return Step::Failed;
         }
         if (!JobPause(context, 200ms))
@@ -73,7 +72,7 @@ Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run, Read
 {
     if (WholeRest(manager, extent)) {
         if (!ReadRange(kFirstBlock, kRestOfMemory, context, manager, run)) {
-            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 79");
+            run.FailWith(TransferFault("79"));
             return Step::Failed;
         }
         return context.Cancelled() ? Step::Quiet : Step::Ok;
@@ -81,7 +80,7 @@ Step ReadRest(LinkContext& context, CSpeicherManager& manager, JobRun& run, Read
     const auto transfer = [&](uint32_t start, uint32_t count) { return ReadRange(start, count, context, manager, run); };
     switch (WalkFastReadRanges(context, manager, transfer)) {
     case RangeWalk::Failed:
-        run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80");
+        run.FailWith(TransferFault("80"));
         return Step::Failed;
     case RangeWalk::Cancelled:
         return Step::Quiet;
@@ -105,7 +104,7 @@ Step Restart(LinkContext& context, JobRun& run)
             return Step::Ok;
         }
         if (++context.retryCounter > kRestartRetries || IsPortFailure(status)) {
-            run.Box(JobInfoBox("Zentrale startet nicht neu\nLCode: 41"));
+            run.Box(JobInfoBox(Report{ReportText::NoRestart, {"41"}}));
             run.ClearBusyNow();
             return Step::Ok;
         }
@@ -139,8 +138,8 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
         return kFailed;
     manager.DeleteReadImage();
     if (!ReadRange(0, kFirstBlock, context, manager, run)) {
-        run.Box(JobInfoBox("Erster Speicherzugriff fehlgeschlagen \nLCode: 35"));
-        return run.FailWith("Fehler bei Datenübertragung.\n\nCode: 78");
+        run.Box(JobInfoBox(Report{ReportText::FirstAccessFailed, {"35"}}));
+        return run.FailWith(TransferFault("78"));
     }
     if (context.Cancelled())
         return kFailed;
@@ -155,13 +154,11 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
     const int ported = manager.PortReadImage(portProgress);
     context.AddWork(work.Porting());
     if (Failed(ported)) {
-        run.Box(JobInfoBox("Portierung Fehlgeschlagen\nLCode: 38"));
-        return run.FailWith("Konnte gelesene Daten nicht einpflegen.\n\nCode: 19");
+        run.Box(JobInfoBox(Report{ReportText::PortingFailed, {"38"}}));
+        return run.FailWith(Report{ReportText::ReadDataNotTaken, {"19"}});
     }
     if (manager.GetImageVersion(false) != CSpeicherManager::kProgramRevision) {
-        return run.FailBoxFirst(JobPlainBox(
-            "Zu schreibende Version ungültig.\n\n Bitte dokumentieren Sie ihre letzten Schritte und informieren die "
-            "zuständige Entwicklung.\n\nWir Danken für Ihre Mithilfe.\n\nCode: 1004"));
+        return run.FailBoxFirst(JobPlainBox(Report{ReportText::VersionInvalid, {"1004"}}));
     }
     if (Restart(context, run) != Step::Ok)
         return kFailed;

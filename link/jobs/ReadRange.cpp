@@ -46,7 +46,7 @@ BlockResult ReadBlock(uint32_t& address, LinkContext& context, CSpeicherManager&
     if (storable > 0 && Failed(manager.StoreReadData(address, storable, bytes))) {
         if (!tolerant)
             return BlockResult::Fail;
-        run.Box(JobInfoBox("Konnte Daten nicht einpflegen\nLCode: 24"));
+        run.Box(JobInfoBox(Report{ReportText::DataNotTaken, {"24"}}));
     }
     address += k;
     context.AddWork(storable);
@@ -74,7 +74,7 @@ bool ReadRange(uint32_t start, uint32_t length, LinkContext& context, CSpeicherM
             }
             if (++context.retryCounter > kMaxRetries) {
                 if ((address & 0xFFFF) == kTolerantBlock)
-                    run.Box(JobInfoBox("Letzte Daten nicht erfolgreich gesendet\nLCode: 21"));
+                    run.Box(JobInfoBox(Report{ReportText::LastDataNotSent, {"21"}}));
                 return false;
             }
             // A CANCEL during the pause is seen at the top of the loop.

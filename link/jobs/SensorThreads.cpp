@@ -43,10 +43,10 @@ int SensorReadThread(LinkContext& context, CSpeicherManager& manager, SensorAckn
         if (context.Cancelled())
             return kFailed;
         if (!SensorReadRange(start, count, context, manager, index, total, acknowledge))
-            return run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80");
+            return run.FailWith(TransferFault("80"));
     }
     if (Failed(manager.CheckSensorImage()))
-        return run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80.840");
+        return run.FailWith(TransferFault("80.840"));
     run.Post(MSG_SENSOR_JOB_DONE);
     return kOk;
 }
@@ -72,7 +72,7 @@ int SensorWriteThread(LinkContext& context, CSpeicherManager& manager)
         if (context.Cancelled())
             return kFailed;
         if (!SensorWriteRange(start, count, context, manager, index, total))
-            return run.FailWith("Fehler bei Datenübertragung.\n\nCode: 80a");
+            return run.FailWith(TransferFault("80a"));
         if (!JobPause(context, 50ms))
             return kFailed;
     }

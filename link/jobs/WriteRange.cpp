@@ -122,8 +122,7 @@ bool WriteRange(uint32_t start, uint32_t length, LinkContext& context, const CSp
             if (Succeeded(status))
                 break;
             if (++context.retryCounter > kMaxRetries || IsPortFailure(status)) {
-                run.FailWith(status == kLinkWrongAnswer ? "Fehler bei Kommunikation.\n\nCode: 28"
-                                                        : "Fehler bei Datenübertragung.\n\nCode: 27");
+                run.FailWith(ExchangeFault(status, "27", "28"));
                 return false;
             }
             (void)JobPause(context, 200ms); // a CANCEL is seen at the top of the loop

@@ -22,8 +22,8 @@ struct Exchange {
     LinkPacket request;
     uint32_t attempts;
     AnswerFilter filter;
-    const char* transferError;
-    const char* answerError;
+    const char* transferCode;
+    const char* answerCode;
 };
 
 // One exchange, repeated 200 ms apart up to its number of attempts; the answer lands in `answer`.
@@ -38,7 +38,7 @@ Step Repeat(LinkContext& context, JobRun& run, Exchange& exchange, LinkPacket& a
         if (Succeeded(status))
             return Step::Ok;
         if (++context.retryCounter >= exchange.attempts || IsPortFailure(status)) {
-            run.FailWith(status == kLinkWrongAnswer ? exchange.answerError : exchange.transferError);
+            run.FailWith(ExchangeFault(status, exchange.transferCode, exchange.answerCode));
             return Step::Failed;
         }
         if (!JobPause(context, 200ms))
@@ -83,7 +83,7 @@ Step WriteOnly(LinkContext& context, const CSpeicherManager& manager, JobRun& ru
 {
     for (const AddressSpan& span : spans) {
         if (!WriteRange(span.start, span.count, context, manager, kept, run)) {
-            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
+            run.FailWith(TransferFault("100"));
             return Step::Failed;
         }
         if (!JobPause(context, 10ms))
@@ -101,12 +101,12 @@ Step Verify(LinkContext& context, const CSpeicherManager& manager, JobRun& run, 
         if (!VerifyRange(span.start, span.count, context, manager, kept, plan.differing)) {
             if (context.Cancelled())
                 return Step::Quiet;
-            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 101");
+            run.FailWith(TransferFault("101"));
             return Step::Failed;
         }
     }
     if (!plan.differing.empty()) {
-        run.FailWith("Die Zentrale hält andere Daten als geschrieben.\n\nCode: 102");
+        run.FailWith(Report{ReportText::WrittenDataDiffer, {"102"}});
         return Step::Failed;
     }
     return Step::Ok;
@@ -116,7 +116,7 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
                 const std::vector<AddressSpan>& spans, const WritePlan* plan)
 {
     if (!WriteRange(0, kFirstBlock, context, manager, kept, run)) {
-        run.FailWith("Fehler bei Datenübertragung.\n\nCode: 98");
+        run.FailWith(TransferFault("98"));
         return Step::Failed;
     }
     if (context.Cancelled())
@@ -125,7 +125,7 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
         return WriteOnly(context, manager, run, kept, {spans.begin() + 1, spans.end()});
     if (WholeImage(context, manager)) {
         if (!WriteRange(kFirstBlock, kRestOfMemory, context, manager, kept, run)) {
-            run.FailWith("Fehler bei Datenübertragung.\n\nCode: 99");
+            run.FailWith(TransferFault("99"));
             return Step::Failed;
         }
         return context.Cancelled() ? Step::Quiet : Step::Ok;
@@ -134,7 +134,7 @@ Step WriteImage(LinkContext& context, CSpeicherManager& manager, JobRun& run, co
     const auto transfer = [&](uint32_t start, uint32_t count) { return WriteRange(start, count, context, manager, kept, run); };
     switch (WalkFastReadRanges(context, manager, transfer)) {
     case RangeWalk::Failed:
-        run.FailWith("Fehler bei Datenübertragung.\n\nCode: 100");
+        run.FailWith(TransferFault("100"));
         return Step::Failed;
     case RangeWalk::Cancelled:
         return Step::Quiet;
@@ -149,12 +149,11 @@ bool StartAccepted(LinkContext& context, CSpeicherManager& manager, JobRun& run)
     if (!CheckJobBits(run, JOB_WRITE))
         return false;
     if (!context.IsSet(WRITE_ALL | WRITE_RANGES)) {
-        RefuseStart(run, "Keine Daten für Update ausgewählt");
+        RefuseStart(run, Report{ReportText::NothingToUpdate, {}});
         return false;
     }
     if (manager.GetImageVersion(false) != CSpeicherManager::kProgramRevision) {
-        RefuseStart(run, "Zu schreibende Version ungültig.\n\n Bitte dokumentieren Sie ihre letzten Schritte und "
-                         "informieren die zuständige Entwicklung.\n\nWir Danken für Ihre Mithilfe.\n\nCode: 1002");
+        RefuseStart(run, Report{ReportText::VersionInvalid, {"1002"}});
         return false;
     }
     if (!context.HasPort()) {
@@ -180,19 +179,19 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager, WritePlan* plan
     context.BeginWork(WorkOf(spans, plan));
 
     LinkPacket answer;
-    Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, AnswerFilter::Command(CMD_BEGIN_OK), "Fehler bei Datenübertragung.\n\nCode: 23",
-                   "Fehler bei Kommunikation.\n\nCode: 24"};
+    Exchange begin{LinkPacket::Make(CMD_BEGIN), 6, AnswerFilter::Command(CMD_BEGIN_OK), "23",
+                   "24"};
     if (Repeat(context, run, begin, answer) != Step::Ok)
         return kFailed;
 
     // The central's own radio address is written back as the central has it.
     Exchange readAddress{LinkPacket::Make(CMD_READ_MEM, {0x00, 0x10, MEM_CONFIG}), 51,
                          AnswerFilter::Memory(CMD_READ_MEM, 0x0010),
-                         "Fehler bei Datenübertragung.\n\nCode: 25", "Fehler bei Kommunikation.\n\nCode: 26"};
+                         "25", "26"};
     if (Repeat(context, run, readAddress, answer) != Step::Ok)
         return kFailed;
     if (answer.length < kKeptOffset + 3)
-        return run.FailWith("Fehler bei Kommunikation.\n\nCode: 26");
+        return run.FailWith(CommunicationFault("26"));
     const std::array<uint8_t, 3> kept{answer.data[kKeptOffset], answer.data[kKeptOffset + 1],
                                       answer.data[kKeptOffset + 2]};
 
@@ -203,8 +202,8 @@ int WriteThread(LinkContext& context, CSpeicherManager& manager, WritePlan* plan
 
     // A firmware job that follows ends the transfer itself.
     if ((context.jobMask & JOB_FIRMWARE) == 0) {
-        Exchange restart{LinkPacket::Make(CMD_RESTART), 51, AnswerFilter::Command(CMD_ACK), "Fehler bei Datenübertragung.\n\nCode: 45a",
-                         "Fehler bei Kommunikation.\n\nCode: 46"};
+        Exchange restart{LinkPacket::Make(CMD_RESTART), 51, AnswerFilter::Command(CMD_ACK), "45a",
+                         "46"};
         if (Repeat(context, run, restart, answer) != Step::Ok)
             return kFailed;
     }

@@ -135,6 +135,36 @@ GERMAN = {
     # Object 6: the value texts; %d is the value, %f the value over the divisor, and %d% of a room
     # thermostat's main position its temperature.
     "values": ["Aus", "Ein", "%d%", "%d s", "%d", "%f s", "Gesperrt", "Freigegeben"],
+    # Object 9: what the link jobs and the image files report, line n for report n ("%s": its code).
+    "reports": [
+        "Fehler...",
+        "Info...",
+        "Fehler bei Daten\u00fcbertragung.\\n\\nCode: %s",
+        "Fehler bei Kommunikation.\\n\\nCode: %s",
+        "Zentrale startet nicht neu\\nLCode: %s",
+        "Erster Speicherzugriff fehlgeschlagen \\nLCode: %s",
+        "Portierung Fehlgeschlagen\\nLCode: %s",
+        "Konnte gelesene Daten nicht einpflegen.\\n\\nCode: %s",
+        "Konnte Daten nicht einpflegen\\nLCode: %s",
+        "Letzte Daten nicht erfolgreich gesendet\\nLCode: %s",
+        "Zu schreibende Version ung\u00fcltig.\\n\\n Bitte dokumentieren Sie ihre letzten Schritte und informieren die "
+        "zust\u00e4ndige Entwicklung.\\n\\nWir Danken f\u00fcr Ihre Mithilfe.\\n\\nCode: %s",
+        "Die Zentrale h\u00e4lt andere Daten als geschrieben.\\n\\nCode: %s",
+        "Keine Daten f\u00fcr Update ausgew\u00e4hlt",
+        "Fehler beim Verarbeiten der Hex-Datei",
+        "Fehler beim Verarbeiten der Hex-Datei\\nSegment Adresse",
+        "Fehler beim Verarbeiten der Hex-Datei\\nLinear Adresse",
+        "Unbekanntes Datenwort gefunden.",
+        "Konnte Datei nicht zum lesen \u00f6ffnen",
+        "Konnte Datei nicht zum schreiben \u00f6ffnen",
+        "UWS Konnte Datei nicht zum schreiben \u00f6ffnen",
+        "Konnte Speicher nicht ermitteln an Adresse:\\n\\n%s",
+        "Speicher invalid.",
+        "UWS Speicher invalid.",
+        "Parameter nicht valid",
+        "Fehlerhafte Maskierung",
+        "Falscher Thread gestartet",
+    ],
 }
 
 ENGLISH = {
@@ -192,13 +222,42 @@ ENGLISH = {
               "Dual actuator, blind", "Dual actuator, light", "Environment sensor", "Central unit",
               "Room thermostat"],
     "values": ["Off", "On", "%d%", "%d s", "%d", "%f s", "Locked", "Released"],
+    "reports": [
+        "Error...",
+        "Info...",
+        "Error in the data transfer.\\n\\nCode: %s",
+        "Error in the communication.\\n\\nCode: %s",
+        "The central unit does not restart\\nLCode: %s",
+        "First memory access failed\\nLCode: %s",
+        "Porting failed\\nLCode: %s",
+        "Could not take over the data read.\\n\\nCode: %s",
+        "Could not take over the data\\nLCode: %s",
+        "Last data not sent successfully\\nLCode: %s",
+        "The version to be written is not valid.\\n\\nPlease write down your last steps and tell the "
+        "developers responsible.\\n\\nThank you for your help.\\n\\nCode: %s",
+        "The central unit holds other data than was written.\\n\\nCode: %s",
+        "No data chosen for the update",
+        "Error while processing the hex file",
+        "Error while processing the hex file\\nSegment address",
+        "Error while processing the hex file\\nLinear address",
+        "Unknown data word found.",
+        "Could not open the file for reading",
+        "Could not open the file for writing",
+        "Sensor: could not open the file for writing",
+        "Could not get the memory at address:\\n\\n%s",
+        "Memory not valid.",
+        "Sensor memory not valid.",
+        "Parameter not valid",
+        "Wrong job mask",
+        "Wrong job started",
+    ],
 }
 
 
 def common(folder, texts):
     assert len(texts["messages"]) == 34
     # Every language names each device type and value text of the catalogue.
-    assert len(texts["types"]) == len(GERMAN["types"]) and len(texts["values"]) == len(GERMAN["values"])
+    assert all(len(texts[key]) == len(GERMAN[key]) for key in ("types", "values", "reports"))
     objects = [
         obj(1, texts=texts["languages"]),
         obj(2, texts=texts["navigation"]),
@@ -208,6 +267,7 @@ def common(folder, texts):
         obj(6, texts=texts["values"]),
         obj(7, texts=texts["tabs"]),
         obj(8, texts=texts["configuration"]),
+        obj(9, texts=texts["reports"]),
     ]
     write(os.path.join(folder, "Screen000.dat"), texts["headings"], objects)
 

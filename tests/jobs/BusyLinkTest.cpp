@@ -112,7 +112,7 @@ TEST_F(QuietLinkTest, BackupWrittenBackRestoresTheWholeMemory)
     ScratchFolder folder;
     const std::string backup = FromNativePath((folder.Path() / "backup.hex").string());
     CSpeicher* read = manager.readImage();
-    ASSERT_EQ(SaveHexImage(backup, [read](uint32_t a) { return read->GetPointer(a, 16); }, "", nullptr), kOk);
+    ASSERT_EQ(SaveHexImage(backup, [read](uint32_t a) { return read->GetPointer(a, 16); }, ReportText::CannotOpenToWrite, nullptr), kOk);
 
     // Something else: the ported image, which keeps only the template's languages.
     SetJob(JOB_WRITE);
