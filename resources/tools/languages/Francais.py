@@ -1,7 +1,10 @@
 """French wording of the description files (language folder "Francais"): each German heading,
 text line and tooltip with its French translation. The texts keep every placeholder and the
 line breaks of the German ones and are no longer than the German or English text of the same
-place, so they fit the same controls."""
+place, so they fit the same controls; only a few names with no shorter French form (Belgique,
+Pologne, Saint-Marin, Vendredi, Dimanche, Jour, Jours, Haut) are a letter or two longer: list
+entries and column headings beside longer entries of the same list or column, and the caption
+"Jours" of the twilight page's day box."""
 
 FOLDER = "Francais"
 
@@ -42,7 +45,7 @@ TEXTS = {
     "Fertig": "Fini",
     "Achtung...": "Attention...",
     "Wollen Sie das Programm wirklich beenden?": "Quitter vraiment le programme ?",
-    "Die Daten wurden erfolgreich aus der Zentrale gelesen.": "Les données ont été lues dans la centrale.",
+    "Die Daten wurden erfolgreich aus der Zentrale gelesen.": "Les données ont bien été lues depuis la centrale.",
     "Die Daten konnten nicht geladen werden.": "Impossible de charger les données.",
     "Die Datei wurde erfolgreich geladen.": "Le fichier a bien été chargé.",
     "Datei geladen.": "Fichier chargé",
@@ -66,7 +69,7 @@ TEXTS = {
         "Le programme de la centrale est plus récent que cet outil.\\nUtilisez une version plus récente de l'outil.",
     "Sollen die Daten in die Zentrale geschrieben werden?": "Écrire les données dans la centrale ?",
     "Es wurden noch keine Daten aus der Zentrale gelesen.\\nSoll das Programm der Zentrale aktualisiert und die gesamte Konfiguration geschrieben werden?":
-        "Aucune donnée n'a encore été lue dans la centrale.\\nMettre à jour la centrale et écrire toute la configuration ?",
+        "Aucune donnée n'a encore été lue depuis la centrale.\\nMettre à jour la centrale et écrire toute la configuration ?",
     "Das Schreiben wurde abgebrochen.": "L'écriture a été interrompue.",
     "Es wurde nichts zum Schreiben ausgewählt.": "Rien n'a été choisi pour l'écriture.",
     "Kein Sensor gefunden.": "Aucun capteur trouvé.",
@@ -112,7 +115,7 @@ TEXTS = {
     "Anlernen": "Associer",
     "Neue Konfiguration": "Nouvelle config.",
     "Datei %s": "Fich. %s",
-    "Aus der Zentrale gelesen\\n%s": "Lue dans la centrale\\n%s",
+    "Aus der Zentrale gelesen\\n%s": "Lue depuis la centrale\\n%s",
     "Nicht gespeicherte Änderungen": "Modifications non sauvées",
     "dd.MM.yyyy HH:mm": "dd/MM/yyyy HH:mm",
 
@@ -136,10 +139,10 @@ TEXTS = {
     "Uhr und Dämmerung": "Heure, crépuscule",
     "Anzeige und Bedienung": "Écran et commande",
     "Automatisch auf Sommer- und Winterzeit umstellen": "Passer auto. à l'heure d'été et d'hiver",
-    "Dämmerungsschließung begrenzen:": "Limiter la fermeture au soir :",
+    "Dämmerungsschließung begrenzen:": "Limiter la fermeture du soir :",
     "spätestens um": "au plus tard à",
     "Späteste Schließzeit am Abend (Stunden:Minuten)": "Fermeture au plus tard le soir (heures:minutes)",
-    "Uhr abends": "h le soir",
+    "Uhr abends": "le soir",
     "Land:": "Pays :",
     "Deutschland": "Allemagne",
     "Österreich": "Autriche",
@@ -268,7 +271,7 @@ TEXTS = {
         "Le groupe a déjà neuf membres.\\nChoisissez dans la liste des membres celui qui doit être remplacé.",
 
     # Group times.
-    "Gruppenzeiten": "Horaires grp",
+    "Gruppenzeiten": "Horaires grp.",
     "Legen Sie die Schaltzeiten jeder Gruppe für die Woche fest.":
         "Fixez les horaires de chaque groupe pour la semaine.",
     "Zeit 1": "Hor. 1",
@@ -635,7 +638,5 @@ TEXTS = {
     "14 86 01 00 05 00 1E 00 3C 00 78 00": "14 86 01 00 05 00 1E 00 3C 00 78 00",
 }
 
-# Places where the German word needs another French one.
-CONTEXT = {
-    # The overview's rows and the twilight page's day boxes have room for the usual three letters.
-}
+# No German text needs another French word in one place.
+CONTEXT = {}
