@@ -640,3 +640,35 @@ TEXTS = {
 
 # No German text needs another French word in one place.
 CONTEXT = {}
+
+# What the jobs and the image files report (common texts, object 9).
+TEXTS.update({
+    "Fehler bei Daten\u00fcbertragung.\\n\\nCode: %s": "Erreur de transmission des donn\u00e9es.\\n\\nCode : %s",
+    "Fehler bei Kommunikation.\\n\\nCode: %s": "Erreur de communication.\\n\\nCode : %s",
+    "Zentrale startet nicht neu\\nLCode: %s": "La centrale ne red\u00e9marre pas\\nLCode : %s",
+    "Erster Speicherzugriff fehlgeschlagen \\nLCode: %s": "Le premier acc\u00e8s \u00e0 la m\u00e9moire a \u00e9chou\u00e9\\nLCode : %s",
+    "Portierung Fehlgeschlagen\\nLCode: %s": "Le portage a \u00e9chou\u00e9\\nLCode : %s",
+    "Konnte gelesene Daten nicht einpflegen.\\n\\nCode: %s": "Les donn\u00e9es lues n'ont pas pu \u00eatre reprises.\\n\\nCode : %s",
+    "Konnte Daten nicht einpflegen\\nLCode: %s": "Les donn\u00e9es n'ont pas pu \u00eatre reprises\\nLCode : %s",
+    "Letzte Daten nicht erfolgreich gesendet\\nLCode: %s": "Les derni\u00e8res donn\u00e9es n'ont pas \u00e9t\u00e9 envoy\u00e9es\\nLCode : %s",
+    "Zu schreibende Version ung\u00fcltig.\\n\\n Bitte dokumentieren Sie ihre letzten Schritte und informieren die "
+    "zust\u00e4ndige Entwicklung.\\n\\nWir Danken f\u00fcr Ihre Mithilfe.\\n\\nCode: %s":
+        "La version \u00e0 \u00e9crire n'est pas valable.\\n\\nVeuillez noter vos derni\u00e8res \u00e9tapes et en informer "
+        "le service de d\u00e9veloppement.\\n\\nMerci de votre aide.\\n\\nCode : %s",
+    "Die Zentrale h\u00e4lt andere Daten als geschrieben.\\n\\nCode: %s":
+        "La centrale contient d'autres donn\u00e9es que celles \u00e9crites.\\n\\nCode : %s",
+    "Keine Daten f\u00fcr Update ausgew\u00e4hlt": "Aucune donn\u00e9e choisie pour la mise \u00e0 jour",
+    "Fehler beim Verarbeiten der Hex-Datei": "Erreur lors du traitement du fichier hex",
+    "Fehler beim Verarbeiten der Hex-Datei\\nSegment Adresse": "Erreur lors du traitement du fichier hex\\nAdresse de segment",
+    "Fehler beim Verarbeiten der Hex-Datei\\nLinear Adresse": "Erreur lors du traitement du fichier hex\\nAdresse lin\u00e9aire",
+    "Unbekanntes Datenwort gefunden.": "Mot de donn\u00e9es inconnu trouv\u00e9.",
+    "Konnte Datei nicht zum lesen \u00f6ffnen": "Impossible d'ouvrir le fichier en lecture",
+    "Konnte Datei nicht zum schreiben \u00f6ffnen": "Impossible d'ouvrir le fichier en \u00e9criture",
+    "UWS Konnte Datei nicht zum schreiben \u00f6ffnen": "Capteur : impossible d'ouvrir le fichier en \u00e9criture",
+    "Konnte Speicher nicht ermitteln an Adresse:\\n\\n%s": "M\u00e9moire introuvable \u00e0 l'adresse :\\n\\n%s",
+    "Speicher invalid.": "M\u00e9moire non valable.",
+    "UWS Speicher invalid.": "M\u00e9moire du capteur non valable.",
+    "Parameter nicht valid": "Param\u00e8tre non valable",
+    "Fehlerhafte Maskierung": "Masque de t\u00e2che erron\u00e9",
+    "Falscher Thread gestartet": "Mauvaise t\u00e2che d\u00e9marr\u00e9e",
+})

@@ -617,3 +617,35 @@ TEXTS = {
 
 CONTEXT = {
 }
+
+# What the jobs and the image files report (common texts, object 9).
+TEXTS.update({
+    "Fehler bei Daten\u00fcbertragung.\\n\\nCode: %s": "Fout bij de gegevensoverdracht.\\n\\nCode: %s",
+    "Fehler bei Kommunikation.\\n\\nCode: %s": "Fout bij de communicatie.\\n\\nCode: %s",
+    "Zentrale startet nicht neu\\nLCode: %s": "De centrale start niet opnieuw\\nLCode: %s",
+    "Erster Speicherzugriff fehlgeschlagen \\nLCode: %s": "Eerste geheugentoegang mislukt\\nLCode: %s",
+    "Portierung Fehlgeschlagen\\nLCode: %s": "Omzetten mislukt\\nLCode: %s",
+    "Konnte gelesene Daten nicht einpflegen.\\n\\nCode: %s": "De gelezen gegevens konden niet worden overgenomen.\\n\\nCode: %s",
+    "Konnte Daten nicht einpflegen\\nLCode: %s": "De gegevens konden niet worden overgenomen\\nLCode: %s",
+    "Letzte Daten nicht erfolgreich gesendet\\nLCode: %s": "De laatste gegevens zijn niet verzonden\\nLCode: %s",
+    "Zu schreibende Version ung\u00fcltig.\\n\\n Bitte dokumentieren Sie ihre letzten Schritte und informieren die "
+    "zust\u00e4ndige Entwicklung.\\n\\nWir Danken f\u00fcr Ihre Mithilfe.\\n\\nCode: %s":
+        "De te schrijven versie is ongeldig.\\n\\nNoteer uw laatste stappen en meld dit aan de "
+        "verantwoordelijke ontwikkelaars.\\n\\nDank voor uw hulp.\\n\\nCode: %s",
+    "Die Zentrale h\u00e4lt andere Daten als geschrieben.\\n\\nCode: %s":
+        "De centrale bevat andere gegevens dan geschreven.\\n\\nCode: %s",
+    "Keine Daten f\u00fcr Update ausgew\u00e4hlt": "Geen gegevens gekozen voor de update",
+    "Fehler beim Verarbeiten der Hex-Datei": "Fout bij het verwerken van het hex-bestand",
+    "Fehler beim Verarbeiten der Hex-Datei\\nSegment Adresse": "Fout bij het verwerken van het hex-bestand\\nSegmentadres",
+    "Fehler beim Verarbeiten der Hex-Datei\\nLinear Adresse": "Fout bij het verwerken van het hex-bestand\\nLineair adres",
+    "Unbekanntes Datenwort gefunden.": "Onbekend gegevenswoord gevonden.",
+    "Konnte Datei nicht zum lesen \u00f6ffnen": "Kon het bestand niet openen om te lezen",
+    "Konnte Datei nicht zum schreiben \u00f6ffnen": "Kon het bestand niet openen om te schrijven",
+    "UWS Konnte Datei nicht zum schreiben \u00f6ffnen": "Sensor: kon het bestand niet openen om te schrijven",
+    "Konnte Speicher nicht ermitteln an Adresse:\\n\\n%s": "Geheugen niet gevonden op adres:\\n\\n%s",
+    "Speicher invalid.": "Geheugen ongeldig.",
+    "UWS Speicher invalid.": "Sensorgeheugen ongeldig.",
+    "Parameter nicht valid": "Parameter ongeldig",
+    "Fehlerhafte Maskierung": "Foutief taakmasker",
+    "Falscher Thread gestartet": "Verkeerde taak gestart",
+})
