@@ -8,6 +8,7 @@
 #include "ImageStrip.h"
 #include "LinkRequests.h"
 #include "ListenThreadRunner.h"
+#include "QtTranslation.h"
 #include "ScreenDescription.h"
 #include "ScreenHost.h"
 #include "SensorNameList.h"
@@ -192,6 +193,7 @@ private:
     void FinishClose();
 
     ScreenDescription commonTexts;
+    QtTranslation qtTranslation;
     ScreenDescription mainLayout;
     std::unique_ptr<CScreen> activeScreen;
     int previousScreen = 0;

@@ -31,7 +31,7 @@ std::string DialogChoices::Remember(const QString& chosen)
 std::string DialogChoices::FileToOpen(const std::string& filter)
 {
     const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
-    return Remember(QFileDialog::getOpenFileName(parent_, QString(), folder, QString::fromStdString(filter)));
+    return Remember(QFileDialog::getOpenFileName(parent_, QString(), folder, FromCp1252(filter)));
 }
 
 std::string DialogChoices::FileToSave(const std::string& filter, const std::string& suggestedName)
@@ -40,7 +40,7 @@ std::string DialogChoices::FileToSave(const std::string& filter, const std::stri
     // The caller appends the extension and asks about an existing file under that final name.
     return Remember(QFileDialog::getSaveFileName(parent_, QString(),
                                                  QDir(folder).filePath(QString::fromStdString(suggestedName)),
-                                                 QString::fromStdString(filter), nullptr,
+                                                 FromCp1252(filter), nullptr,
                                                  QFileDialog::DontConfirmOverwrite));
 }
 

@@ -1,6 +1,7 @@
 #include "CQuillonDlg.h"
 
 #include "CMyButton.h"
+#include "FileFilters.h"
 #include "MainLayout.h"
 #include "MessageTexts.h"
 #include "Paths.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kLanguageNamesObject = 5;
 constexpr int kMessageTextsObject = 3;
+// Line 0: the language's locale name, for Qt's own words.
+constexpr int kLocaleObject = 10;
 
 } // namespace
 
@@ -50,6 +53,8 @@ void CQuillonDlg::SelectLanguage(int index)
     for (int entry = 0; entry < kMessageTextCount; ++entry)
         texts[static_cast<std::size_t>(entry)] = commonTexts.GetText(kMessageTextsObject, entry);
     UseReportWording(ReportWordingOf(commonTexts));
+    UseFileFilters(commonTexts);
+    static_cast<void>(qtTranslation.Use(commonTexts.GetText(kLocaleObject, 0)));
     // The language is chosen on the start page, where no job runs that could read these words.
     link.Context().lostLinkWords = {MessageText(kTextLinkLost), MessageText(kTextErrorCaption)};
     update();

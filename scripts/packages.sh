@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 xvfb xauth srecord python3-intelhex socat poppler-utils
-          qt6-qpa-plugins xdotool dpkg-dev file desktop-file-utils clang)
+          qt6-qpa-plugins xdotool dpkg-dev file desktop-file-utils clang qt6-translations-l10n)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -165,6 +165,10 @@ GERMAN = {
         "Fehlerhafte Maskierung",
         "Falscher Thread gestartet",
     ],
+    # Object 10: the locale whose translation of Qt's own dialogs the window loads.
+    "locale": ["de"],
+    # Object 11: the file kinds of the file dialogs: central image, sensor image, overview CSV.
+    "filters": ["Hex-File (*.hex)", "Umweltsensor (*.uwshex)", "CSV-File (*.csv)"],
 }
 
 ENGLISH = {
@@ -251,13 +255,15 @@ ENGLISH = {
         "Wrong job mask",
         "Wrong job started",
     ],
+    "locale": ["en"],
+    "filters": ["Hex file (*.hex)", "Environment sensor (*.uwshex)", "CSV file (*.csv)"],
 }
 
 
 def common(folder, texts):
     assert len(texts["messages"]) == 34
     # Every language names each device type and value text of the catalogue.
-    assert all(len(texts[key]) == len(GERMAN[key]) for key in ("types", "values", "reports"))
+    assert all(len(texts[key]) == len(GERMAN[key]) for key in ("types", "values", "reports", "locale", "filters"))
     objects = [
         obj(1, texts=texts["languages"]),
         obj(2, texts=texts["navigation"]),
@@ -268,6 +274,8 @@ def common(folder, texts):
         obj(7, texts=texts["tabs"]),
         obj(8, texts=texts["configuration"]),
         obj(9, texts=texts["reports"]),
+        obj(10, texts=texts["locale"]),
+        obj(11, texts=texts["filters"]),
     ]
     write(os.path.join(folder, "Screen000.dat"), texts["headings"], objects)
 

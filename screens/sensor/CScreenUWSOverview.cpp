@@ -4,6 +4,7 @@
 #include "CSpeicherManager.h"
 #include "DisplayText.h"
 #include "FileChoice.h"
+#include "FileFilters.h"
 #include "LinkContext.h"
 #include "ListRows.h"
 #include "MessageTexts.h"
@@ -132,7 +133,7 @@ bool CScreenUWSOverview::ExportCsv()
     UserChoices* choices = dialog->Choices();
     if (choices == nullptr)
         return false;
-    const std::string path = ChooseFileToSave(*choices, "CSV-File (*.csv)", "csv", std::string(),
+    const std::string path = ChooseFileToSave(*choices, FileFilter(FileKind::OverviewCsv), "csv", std::string(),
                                               Text(kOutcomeObject, kOverwriteQuestion),
                                               MessageText(kTextQuestionCaption));
     if (path.empty())

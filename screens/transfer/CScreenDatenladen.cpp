@@ -7,6 +7,7 @@
 #include "CSpeicherManager.h"
 #include "ConfigurationRecord.h"
 #include "FileChoice.h"
+#include "FileFilters.h"
 #include "HexCoverage.h"
 #include "MessageSink.h"
 #include "LinkFlags.h"
@@ -126,7 +127,7 @@ void CScreenDatenladen::OnFileButton()
 {
     SetLine(resultLine, MessageText(kTextPleaseWait));
     CSpeicherManager& manager = Memory();
-    const std::string path = ChooseFileToOpen(*dialog->Choices(), "Hex-File (*.hex)", "hex");
+    const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::CentralImage), "hex");
     // The load sets the design bit again on success; a failed or cancelled load puts it back, so
     // the configuration in the program stays usable.
     const bool designLoaded = (manager.flags() & CSpeicherManager::kCentralDesignLoaded) != 0;

@@ -8,6 +8,7 @@
 #include "CentralExchanges.h"
 #include "ConfigurationRecord.h"
 #include "FileChoice.h"
+#include "FileFilters.h"
 #include "LinkExchange.h"
 #include "LinkFlags.h"
 #include "LinkMessages.h"
@@ -149,7 +150,7 @@ void CScreenDatenspeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultSaving));
     const std::string path =
-        ChooseFileToSave(*dialog->Choices(), "Hex-File (*.hex)", "hex", SuggestedFileName(Memory()),
+        ChooseFileToSave(*dialog->Choices(), FileFilter(FileKind::CentralImage), "hex", SuggestedFileName(Memory()),
                          Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {

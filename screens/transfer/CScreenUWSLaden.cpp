@@ -7,6 +7,7 @@
 #include "CSpeicherManager.h"
 #include "CSpeicherUWS.h"
 #include "FileChoice.h"
+#include "FileFilters.h"
 #include "LinkFlags.h"
 #include "LinkMessages.h"
 #include "MessageTexts.h"
@@ -216,7 +217,7 @@ void CScreenUWSLaden::OnFileButton()
         return;
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     CSpeicherManager& manager = Memory();
-    const std::string path = ChooseFileToOpen(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex");
+    const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::SensorImage), "uwshex");
     // A failed, rejected or cancelled load keeps the sensor image and the design bit as they were,
     // so the sensor screens keep working with what they had.
     const bool designLoaded = (manager.sensorFlags() & CSpeicherManager::kSensorDesignLoaded) != 0;

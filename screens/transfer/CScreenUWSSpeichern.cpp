@@ -6,6 +6,7 @@
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
 #include "FileChoice.h"
+#include "FileFilters.h"
 #include "LinkFlags.h"
 #include "LinkMessages.h"
 #include "MessageTexts.h"
@@ -102,7 +103,7 @@ void CScreenUWSSpeichern::OnFileButton()
     std::string code = Context().sensorCode;
     code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
     const std::string suggestion = "Sensor " + code + " " + TodayForFileName() + ".uwshex";
-    const std::string path = ChooseFileToSave(*dialog->Choices(), "Umweltsensor (*.uwshex)", "uwshex", suggestion,
+    const std::string path = ChooseFileToSave(*dialog->Choices(), FileFilter(FileKind::SensorImage), "uwshex", suggestion,
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveSensorHex(path, &progress))) {

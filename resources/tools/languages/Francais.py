@@ -672,3 +672,11 @@ TEXTS.update({
     "Fehlerhafte Maskierung": "Masque de t\u00e2che erron\u00e9",
     "Falscher Thread gestartet": "Mauvaise t\u00e2che d\u00e9marr\u00e9e",
 })
+
+# The locale of Qt's own dialogs, and the file kinds of the file dialogs.
+CONTEXT[("Screen000.dat", 10, 0)] = "fr"
+TEXTS.update({
+    "Hex-File (*.hex)": "Fichier hex (*.hex)",
+    "Umweltsensor (*.uwshex)": "Capteur m\u00e9t\u00e9o (*.uwshex)",
+    "CSV-File (*.csv)": "Fichier CSV (*.csv)",
+})

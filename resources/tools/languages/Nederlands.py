@@ -649,3 +649,11 @@ TEXTS.update({
     "Fehlerhafte Maskierung": "Foutief taakmasker",
     "Falscher Thread gestartet": "Verkeerde taak gestart",
 })
+
+# The locale of Qt's own dialogs, and the file kinds of the file dialogs.
+CONTEXT[("Screen000.dat", 10, 0)] = "nl"
+TEXTS.update({
+    "Hex-File (*.hex)": "Hex-bestand (*.hex)",
+    "Umweltsensor (*.uwshex)": "Omgevingssensor (*.uwshex)",
+    "CSV-File (*.csv)": "CSV-bestand (*.csv)",
+})
