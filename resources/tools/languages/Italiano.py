@@ -445,7 +445,7 @@ TEXTS = {
         "Scegliere un ricevitore e poi il suo gruppo di soglie.",
     "Grenzwerte: Sonne und Temperatur": "Soglie: sole e temperatura",
     "Wann die Gruppe wegen Helligkeit, Sonnenstand oder Temperatur schaltet.":
-        "Quando il gruppo commuta per luminosità, posizione del sole o temperatura.",
+        "Quando il gruppo commuta per luminosità, sole o temperatura.",
     "Die Grenzwertgruppe, deren Einstellungen gezeigt werden": "Il gruppo di soglie di cui si vedono le impostazioni",
     "Die Messwerte jetzt beim Sensor abfragen": "Richiedi ora al sensore i valori misurati",
     "Helligkeit: keine Messung": "Luminosità: non misurata",
@@ -553,7 +553,7 @@ TEXTS = {
     "Windfaktor: %d": "Fatt. vento: %d",
     "Korrektur der Windmessung": "Correzione della misura del vento",
     "Alle Einstellungen der benannten Grenzwertgruppen des Sensors.":
-        "Impostazioni dei gruppi di soglie con nome del sensore.",
+        "Tutte le impostazioni dei gruppi di soglie con nome.",
     "Einstellung": "Parametro",
     "Zustand": "Stato",
     "Wert": "Valore",
