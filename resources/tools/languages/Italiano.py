@@ -621,3 +621,43 @@ CONTEXT = {
     ("ScreenGER004.dat", "heading", 0): "Veneziane",
     ("ScreenGER006.dat", "heading", 0): "Associazione",
 }
+
+# What the jobs and the image files report (common texts, object 9).
+TEXTS.update({
+    "Fehler bei Daten\u00fcbertragung.\\n\\nCode: %s": "Errore nella trasmissione dei dati.\\n\\nCodice: %s",
+    "Fehler bei Kommunikation.\\n\\nCode: %s": "Errore nella comunicazione.\\n\\nCodice: %s",
+    "Zentrale startet nicht neu\\nLCode: %s": "La centrale non si riavvia\\nLCode: %s",
+    "Erster Speicherzugriff fehlgeschlagen \\nLCode: %s": "Primo accesso alla memoria non riuscito\\nLCode: %s",
+    "Portierung Fehlgeschlagen\\nLCode: %s": "Conversione non riuscita\\nLCode: %s",
+    "Konnte gelesene Daten nicht einpflegen.\\n\\nCode: %s": "Impossibile acquisire i dati letti.\\n\\nCodice: %s",
+    "Konnte Daten nicht einpflegen\\nLCode: %s": "Impossibile acquisire i dati\\nLCode: %s",
+    "Letzte Daten nicht erfolgreich gesendet\\nLCode: %s": "Gli ultimi dati non sono stati inviati\\nLCode: %s",
+    "Zu schreibende Version ung\u00fcltig.\\n\\n Bitte dokumentieren Sie ihre letzten Schritte und informieren die "
+    "zust\u00e4ndige Entwicklung.\\n\\nWir Danken f\u00fcr Ihre Mithilfe.\\n\\nCode: %s":
+        "La versione da scrivere non \u00e8 valida.\\n\\nAnnoti gli ultimi passi eseguiti e informi il "
+        "reparto di sviluppo.\\n\\nGrazie per la collaborazione.\\n\\nCodice: %s",
+    "Die Zentrale h\u00e4lt andere Daten als geschrieben.\\n\\nCode: %s":
+        "La centrale contiene dati diversi da quelli scritti.\\n\\nCodice: %s",
+    "Keine Daten f\u00fcr Update ausgew\u00e4hlt": "Nessun dato scelto per l'aggiornamento",
+    "Fehler beim Verarbeiten der Hex-Datei": "Errore nell'elaborazione del file hex",
+    "Fehler beim Verarbeiten der Hex-Datei\\nSegment Adresse": "Errore nell'elaborazione del file hex\\nIndirizzo di segmento",
+    "Fehler beim Verarbeiten der Hex-Datei\\nLinear Adresse": "Errore nell'elaborazione del file hex\\nIndirizzo lineare",
+    "Unbekanntes Datenwort gefunden.": "Trovata una parola di dati sconosciuta.",
+    "Konnte Datei nicht zum lesen \u00f6ffnen": "Impossibile aprire il file in lettura",
+    "Konnte Datei nicht zum schreiben \u00f6ffnen": "Impossibile aprire il file in scrittura",
+    "UWS Konnte Datei nicht zum schreiben \u00f6ffnen": "Sensore: impossibile aprire il file in scrittura",
+    "Konnte Speicher nicht ermitteln an Adresse:\\n\\n%s": "Memoria non trovata all'indirizzo:\\n\\n%s",
+    "Speicher invalid.": "Memoria non valida.",
+    "UWS Speicher invalid.": "Memoria del sensore non valida.",
+    "Parameter nicht valid": "Parametro non valido",
+    "Fehlerhafte Maskierung": "Maschera del lavoro errata",
+    "Falscher Thread gestartet": "Avviato il lavoro sbagliato",
+})
+
+# The locale of Qt's own dialogs, and the file kinds of the file dialogs.
+CONTEXT[("Screen000.dat", 10, 0)] = "it"
+TEXTS.update({
+    "Hex-File (*.hex)": "File hex (*.hex)",
+    "Umweltsensor (*.uwshex)": "Sensore ambientale (*.uwshex)",
+    "CSV-File (*.csv)": "File CSV (*.csv)",
+})
