@@ -33,7 +33,7 @@ constexpr Command kCommands[] = {
      "read a device's status payload (P0 = telegram byte 4) through the device catalogue (default: the one "
      "beside this program) for the device code (type code, two address bytes, channel 1..8 or 0 for any); one "
      "line per function the type has: number, key, value (- when the catalogue cannot read it), value text; "
-     "--language: 0 German (default), 1 English; exit 1 when the catalogue has no record for the device",
+     "--language: 0 German (default), 1 English, 2 French, 3 Italian, 4 Dutch; exit 1 when the catalogue has no record for the device",
      &DeviceStatus},
     {"read", "[--port PATH] -o OUT.hex",
      "read the central unit's whole memory (--port: that terminal, else the adapter as the program finds it) and "
@@ -53,7 +53,7 @@ constexpr Command kCommands[] = {
     {"sensor-overview", "FILE.uwshex [--names UWSName.cfg] [--language N] [--ew] [--csv OUT.csv]",
      "the settings of every named threshold group of a sensor file as the overview page lists them, as "
      "semicolon-separated lines (Windows-1252, CR LF) on standard output or in OUT; group names from the file "
-     "given, else from the names the program keeps; --language: 0 German (default), 1 English; --ew: with the "
+     "given, else from the names the program keeps; --language: 0 German (default) .. 4 Dutch as above; --ew: with the "
      "group number column",
      &SensorOverview},
 };

@@ -108,7 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"HalfAByte", "'41 1A 01 01' '01 0'", 2, "usage:"},
         FailureCase{"FourteenBytes", "'41 1A 01 01' '00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D'", 2, "usage:"},
         FailureCase{"LanguageOutOfRange", "--language 7 '41 1A 01 01' '01'", 2, "usage:"},
-        FailureCase{"LanguageNotShipped", "--language 4 '41 1A 01 01' '01'", 2, "no language 4"},
         FailureCase{"UnknownOption", "--verbose '41 1A 01 01' '01'", 2, "usage:"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
