@@ -170,6 +170,7 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
         switch (section) {
         case kText:
             current->texts.push_back(line);
+            current->textLines.push_back(reader.LineNumber());
             break;
         case kBitmap:
             current->bitmaps.push_back(line);
@@ -189,6 +190,7 @@ int ScreenDescription::LoadPath(const std::string& path, int screenNumber, int c
             break;
         case kTooltip:
             current->tooltip = line;
+            current->tooltipLine = reader.LineNumber();
             break;
         default:
             break;

@@ -25,7 +25,9 @@ struct ScreenObject {
     uint32_t flag = 0;
     ScreenRect position;
     std::vector<std::string> texts;
+    std::vector<int> textLines; // the file line of each text, for the data check
     std::string tooltip;
+    int tooltipLine = 0;
 };
 
 class ScreenDescription {

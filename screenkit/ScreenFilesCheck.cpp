@@ -6,8 +6,10 @@
 #include "ScreenDescription.h"
 #include "Status.h"
 #include "TextEncoding.h"
+#include "TranslationCheck.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace quillon {
@@ -38,6 +40,13 @@ public:
                 CheckBitmap(record->bitmaps[i], {path, record->bitmapLines[i]});
         }
         return true;
+    }
+
+    // Checks a translated description against the German one.
+    void CheckAgainst(const ScreenDescription& german, const ScreenDescription& translated, std::string_view folder)
+    {
+        if (german.IsLoaded() && translated.IsLoaded())
+            found_ += CheckTranslation(german, translated, ScreenDescription::FilePath(folder, translated.GetScreenNumber()));
     }
 
     [[nodiscard]] int Found() const { return found_; }
@@ -74,17 +83,24 @@ int CheckScreenFiles(std::string_view programFolder)
     ScreenDescription mainLayout;
     if (!check.Check(mainLayout, screenFolder, kMainLayoutNumber, kMainLayoutObjects))
         return check.Found();
+    std::map<int, ScreenDescription> german;
     for (int language = 0; language < kMaxLanguages; ++language) {
         const std::string name = mainLayout.GetText(kLanguageObject, language);
         if (name.empty())
             break;
         const std::string languageFolder = JoinPath(screenFolder, name);
-        ScreenDescription commonTexts;
-        (void)check.Check(commonTexts, languageFolder, kCommonTextsNumber, kCommonTextsObjects);
-        for (const DescribedScreen& screen : kBuiltScreens) {
+        // Language 0, German, is what the others translate.
+        const auto checkOne = [&](int number, int count) {
             ScreenDescription description;
-            (void)check.Check(description, languageFolder, screen.number, screen.objectCount);
-        }
+            (void)check.Check(description, languageFolder, number, count);
+            if (language == 0)
+                german.emplace(number, std::move(description));
+            else
+                check.CheckAgainst(german[number], description, languageFolder);
+        };
+        checkOne(kCommonTextsNumber, kCommonTextsObjects);
+        for (const DescribedScreen& screen : kBuiltScreens)
+            checkOne(screen.number, screen.objectCount);
     }
     return check.Found();
 }

@@ -13,7 +13,7 @@ import os
 import re
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "languages")
-PLACEHOLDER = re.compile(r"%[-+ #0-9.]*[A-Za-z]")
+PLACEHOLDER = re.compile(r"%[-+#0]*[0-9.]*[A-Za-z]")
 
 _catalogues = None
 _missing = {}

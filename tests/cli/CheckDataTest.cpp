@@ -223,6 +223,18 @@ std::vector<FolderFault> FolderFaults()
          "Geräte - Typ 41 Kanalmaske FF [FR_REGEN]: Text 99 fehlt in Objekt 6 von", kDevices, "09 09 00 07"},
         {"DeviceTypeNameMissing", [](const DataCopy& d) { d.ReplaceText(kDevices, "[NAME]\r\n00 00 00 09", "[NAME]\r\n00 00 00 19"); },
          "Geräte - Typ 73 Kanalmaske FF: Name 25 fehlt in Objekt 5 von", kDevices, "\n73\r"},
+        // A translation must keep every line of the German description and every placeholder of it.
+        {"TranslationLacksALine",
+         [](const DataCopy& d) {
+             d.ReplaceText("Screen/Francais/Screen000.dat", "\r\nMauvaise t\xE2" "che d\xE9" "marr\xE9" "e", "");
+         },
+         "Objekt 9, Zeile 25 fehlt (Deutsch: \"Falscher Thread gestartet\")", "Screen/Francais/Screen000.dat",
+         "Masque de t\xE2" "che erron\xE9"},
+        {"TranslationDropsAPlaceholder",
+         [](const DataCopy& d) {
+             d.ReplaceText("Screen/Italiano/Screen000.dat", "dei dati.\\n\\nCodice: %s", "dei dati.\\n\\nCodice: s");
+         },
+         "Objekt 9, Zeile 2: Platzhalter keine statt %s", "Screen/Italiano/Screen000.dat", "Errore nella trasmissione"},
     };
 }
 
