@@ -9,6 +9,7 @@
 #include "Paths.h"
 #include "ScreenFilesCheck.h"
 #include "TemplateLayoutCheck.h"
+#include "TextFitSupport.h"
 #include "TextEncoding.h"
 
 #include <cstdio>
@@ -97,6 +98,9 @@ int CheckData(const Arguments& arguments)
         layout.CheckCityList(manager);
     (void)CheckScreenFiles(programFolder); // its faults are counted as they are noted
     (void)CheckDeviceCatalogueFile(programFolder);
+    // The screens are built from the loaded template and catalogue: only a folder that loaded.
+    if (status >= 0 && printer.count() == 0)
+        (void)CheckTextFitOffscreen(programFolder, manager);
     return (status < 0 || printer.count() > 0) ? 1 : 0;
 }
 

@@ -235,6 +235,20 @@ std::vector<FolderFault> FolderFaults()
              d.ReplaceText("Screen/Italiano/Screen000.dat", "dei dati.\\n\\nCodice: %s", "dei dati.\\n\\nCodice: s");
          },
          "Objekt 9, Zeile 2: Platzhalter keine statt %s", "Screen/Italiano/Screen000.dat", "Errore nella trasmissione"},
+        // Every text must fit the field the window draws it in, in every language.
+        {"TranslationTooLongForItsField",
+         [](const DataCopy& d) {
+             d.ReplaceText("Screen/Francais/Screen001.dat", "Choisissez l'origine de la configuration de la centrale.",
+                           "Choisissez l'origine de la configuration de la centrale : un fichier, la centrale "
+                           "elle-m\xEAme ou le mod\xE8le d'usine livr\xE9 avec le programme.");
+         },
+         "Überschrift 2 passt nicht in sein Feld (550 x 24) auf Screen 1", "Screen/Francais/Screen001.dat"},
+        {"TextTooLongForItsCheckBox",
+         [](const DataCopy& d) {
+             d.ReplaceText("Screen/Nederlands/Screen007.dat", "\r\nToevalsfunctie\r\n",
+                           "\r\nToevalsfunctie, met een heel lange uitleg die nergens past\r\n");
+         },
+         "Objekt 7, Zeile 0 passt nicht in sein Feld", "Screen/Nederlands/Screen007.dat", "Toevalsfunctie, met"},
     };
 }
 

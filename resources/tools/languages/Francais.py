@@ -451,7 +451,7 @@ TEXTS = {
 
     # Thresholds: sun and temperature.
     "Grenzwerte: Sonne und Temperatur": "Seuils : soleil et température",
-    "Wann die Gruppe wegen Helligkeit, Sonnenstand oder Temperatur schaltet.":
+    "Wann die Gruppe wegen Helligkeit, Sonne oder Temperatur schaltet.":
         "Quand le groupe commute selon luminosité, soleil ou température.",
     "Die Grenzwertgruppe, deren Einstellungen gezeigt werden": "Le groupe de seuils dont les réglages sont affichés",
     "Die Messwerte jetzt beim Sensor abfragen": "Demander les mesures au capteur",

@@ -444,7 +444,7 @@ TEXTS = {
     "Wählen Sie einen Empfänger und dann seine Grenzwertgruppe.":
         "Scegliere un ricevitore e poi il suo gruppo di soglie.",
     "Grenzwerte: Sonne und Temperatur": "Soglie: sole e temperatura",
-    "Wann die Gruppe wegen Helligkeit, Sonnenstand oder Temperatur schaltet.":
+    "Wann die Gruppe wegen Helligkeit, Sonne oder Temperatur schaltet.":
         "Quando il gruppo commuta per luminosità, sole o temperatura.",
     "Die Grenzwertgruppe, deren Einstellungen gezeigt werden": "Il gruppo di soglie di cui si vedono le impostazioni",
     "Die Messwerte jetzt beim Sensor abfragen": "Richiedi ora al sensore i valori misurati",

@@ -449,7 +449,7 @@ TEXTS = {
     "Die Empfänger des Sensors und ihre Grenzwertgruppen": "De ontvangers van de sensor en hun drempelgroepen",
     "Wählen Sie einen Empfänger und dann seine Grenzwertgruppe.": "Kies een ontvanger en dan zijn drempelgroep.",
     "Grenzwerte: Sonne und Temperatur": "Drempels: zon en temperatuur",
-    "Wann die Gruppe wegen Helligkeit, Sonnenstand oder Temperatur schaltet.":
+    "Wann die Gruppe wegen Helligkeit, Sonne oder Temperatur schaltet.":
         "Wanneer de groep schakelt door helderheid, zonnestand of temperatuur.",
     "Die Grenzwertgruppe, deren Einstellungen gezeigt werden": "De drempelgroep waarvan de instellingen getoond worden",
     "Die Messwerte jetzt beim Sensor abfragen": "De meetwaarden nu bij de sensor opvragen",

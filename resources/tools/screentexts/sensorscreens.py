@@ -64,7 +64,7 @@ GERMAN = {
         4: {"texts": ["Grenzwertgruppe"]},
     }),
     "ScreenUWS004.dat": (["Grenzwerte: Sonne und Temperatur",
-                          "Wann die Gruppe wegen Helligkeit, Sonnenstand oder Temperatur schaltet."], {
+                          "Wann die Gruppe wegen Helligkeit, Sonne oder Temperatur schaltet."], {
         **shared("Deutsch"),
         2: {"texts": ["Helligkeit: keine Messung", "Helligkeit jetzt: %d"]},
         3: {"texts": ["Helligkeit auswerten"]},
