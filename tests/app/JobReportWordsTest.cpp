@@ -45,11 +45,13 @@ TEST_P(JobReportWordsTest, AFailedReadIsToldInTheWindowsLanguage)
     EXPECT_EQ(told->caption, MessageText(kTextErrorCaption));
     if (GetParam() != 0)
         EXPECT_NE(told->text, FillReport(GermanReportText(told->report->text), told->report->details)) << "still German";
-    EXPECT_NE(told->text.find("Code: "), std::string::npos);
+    // The code that tells which exchange failed stays in every language.
+    ASSERT_FALSE(told->report->details.empty());
+    EXPECT_NE(told->text.find(told->report->details.front()), std::string::npos) << told->text;
     EXPECT_EQ(LineText(kResultLine), Entry(kTextLoadFailed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, JobReportWordsTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Languages, JobReportWordsTest, ::testing::Range(0, 5));
 
 } // namespace
 } // namespace quillon

@@ -49,7 +49,9 @@ TEST_P(WindowLanguageTest, TheFileDialogOffersTheFileKindInTheWindowsLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest,
-                         ::testing::Values(LanguageCase{0, "&Ja", "Abbrechen"}, LanguageCase{1, "&Yes", "Cancel"}),
+                         ::testing::Values(LanguageCase{0, "&Ja", "Abbrechen"}, LanguageCase{1, "&Yes", "Cancel"},
+                                           LanguageCase{2, "&Oui", "Annuler"}, LanguageCase{3, "&S\u00ec", "Annulla"},
+                                           LanguageCase{4, "&Ja", "Annuleren"}),
                          [](const auto& info) { return std::to_string(info.param.language); });
 
 TEST(FileFiltersTest, ALineThatLostItsPatternKeepsTheGermanFilter)

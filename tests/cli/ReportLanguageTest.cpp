@@ -43,7 +43,8 @@ TEST_P(ReportLanguageTest, AFileThatCannotBeReadIsToldInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportLanguageTest,
                          ::testing::Values(LanguageCase{"", "Deutsch"}, LanguageCase{"--language 0", "Deutsch"},
-                                           LanguageCase{"--language 1", "English"}));
+                                           LanguageCase{"--language 1", "English"}, LanguageCase{"--language 2", "Francais"},
+                                           LanguageCase{"--language 3", "Italiano"}, LanguageCase{"--language 4", "Nederlands"}));
 
 TEST(ReportLanguageOptionTest, ALanguageTheDataFolderLacksIsRefused)
 {
