@@ -235,7 +235,9 @@ std::vector<FolderFault> FolderFaults()
              d.ReplaceText("Screen/Italiano/Screen000.dat", "dei dati.\\n\\nCodice: %s", "dei dati.\\n\\nCodice: s");
          },
          "Objekt 9, Zeile 2: Platzhalter keine statt %s", "Screen/Italiano/Screen000.dat", "Errore nella trasmissione"},
-        // Every text must fit the field the window draws it in, in every language.
+#ifdef QUILLON_CLI_WITH_WINDOW
+        // Every text must fit the field the window draws it in, in every language (checked where
+        // the command line is built with the window).
         {"TranslationTooLongForItsField",
          [](const DataCopy& d) {
              d.ReplaceText("Screen/Francais/Screen001.dat", "Choisissez l'origine de la configuration de la centrale.",
@@ -249,6 +251,7 @@ std::vector<FolderFault> FolderFaults()
                            "\r\nToevalsfunctie, met een heel lange uitleg die nergens past\r\n");
          },
          "Objekt 7, Zeile 0 passt nicht in sein Feld", "Screen/Nederlands/Screen007.dat", "Toevalsfunctie, met"},
+#endif
     };
 }
 
