@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace quillon {
 namespace {
 
@@ -53,9 +56,10 @@ TEST_F(CentralSettingsScreenTest, ShowsTheSettingsOfTheImage)
     EXPECT_EQ(CityShown(), Location(memory.GetLanguage(), location));
 
     // Only the languages the image has texts for are offered.
-    ASSERT_EQ(Combo(kLanguage)->count(), 2);
-    EXPECT_EQ(Utf8(Combo(kLanguage)->itemText(0)), "Deutsch");
-    EXPECT_EQ(Utf8(Combo(kLanguage)->itemText(1)), "English");
+    const std::vector<std::string> languages = {"Deutsch", "English", "Fran\u00e7ais", "Italiano", "Nederlands"};
+    ASSERT_EQ(Combo(kLanguage)->count(), static_cast<int>(languages.size()));
+    for (int k = 0; k < Combo(kLanguage)->count(); ++k)
+        EXPECT_EQ(Utf8(Combo(kLanguage)->itemText(k)), languages[static_cast<std::size_t>(k)]);
     EXPECT_EQ(Combo(kLanguage)->currentIndex(), memory.GetLanguage());
 
     ASSERT_EQ(Combo(kChoice)->count(), 3);

@@ -13,7 +13,7 @@ start_program
 title="$(xdotool getwindowname "$window")"
 [[ "$title" == "Handzentrale Pellworth - V1.65.00.0000 - 25.14 " ]] || fail "title is '$title'"
 
-click 438 82   # the English language button
+click 313 82   # the English language button (second of five)
 click 316 531  # the first work-area button
 
 start_ini="$XDG_DATA_HOME/Velbrook/Sylvane/KX Pellworth - 4410/StartIni.dat"

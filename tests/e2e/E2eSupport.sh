@@ -16,6 +16,12 @@ cleanup() {
 trap cleanup EXIT
 export XDG_DATA_HOME="$work/data"
 
+# The window runs in German, and so do Qt's own dialogs: the titles of its file dialogs and the key
+# of a question's yes button.
+save_dialog="^Speichern"
+file_dialog="^(Speichern|.ffnen)"
+yes_key=j
+
 fail() {
   echo "FAIL: $*" >&2
   echo "visible windows:" >&2
@@ -75,7 +81,7 @@ answer_box() {
 # wait until the program has found the central (its read button is enabled then). Needs the
 # program started with QUILLON_TRACE="$work/trace.txt".
 open_load_page() {
-  click 355 82   # Deutsch
+  click 229 82   # Deutsch (first of five)
   click 316 531  # the central unit's work area
   wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
   sleep 0.5
@@ -85,7 +91,7 @@ open_load_page() {
 # the program's box that confirms it.
 save_in_dialog() {
   local dialog
-  dialog="$(visible_window "^Save")"
+  dialog="$(visible_window "$save_dialog")"
   xdotool windowfocus --sync "$dialog"
   xdotool type --delay 10 "$1"
   xdotool key --clearmodifiers Return

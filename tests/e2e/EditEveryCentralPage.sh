@@ -55,7 +55,7 @@ sleep 0.3
 
 click 427 548  # tab 6: the save page; leaving the group times stores them
 click 200 253  # its file button
-wait_until 15 has_window "^Save" || fail "no save dialog: the tabs did not lead to the save page"
+wait_until 15 has_window "$save_dialog" || fail "no save dialog: the tabs did not lead to the save page"
 save_in_dialog "$work/edited"
 
 kill -TERM "$sim"

@@ -20,7 +20,7 @@ click 131 548  # tab 2: the central's settings
 click 122 459  # the key lock check box, the last line of the third frame
 click 427 548  # tab 6: the save page; the tab stores the settings page's edits first
 click 200 253  # its file button
-wait_until 15 has_window "^Save" || fail "no save dialog: the tabs did not lead to the save page"
+wait_until 15 has_window "$save_dialog" || fail "no save dialog: the tabs did not lead to the save page"
 save_in_dialog "$work/edited"
 
 kill -TERM "$sim"

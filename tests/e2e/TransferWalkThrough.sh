@@ -64,20 +64,20 @@ answer_box "Fertig" 5
 
 click 427 548  # tab 6: screen 8, "Daten speichern"
 click 200 253  # its file button (on screen 1 the open-file button sits there)
-wait_until 15 has_window "^(Save|Open)" || fail "no file dialog"
-has_window "^Save" || fail "tab 6 did not lead to the save screen: the file button opened a file to read"
+wait_until 15 has_window "$file_dialog" || fail "no file dialog"
+has_window "$save_dialog" || fail "tab 6 did not lead to the save screen: the file button opened a file to read"
 save_in_dialog "$work/backup"
 
-# Write: the question "Sollen die Daten in die Zentrale geschrieben werden?" (Y is Yes; Return
+# Write: the question "Sollen die Daten in die Zentrale geschrieben werden?" (J is Ja; Return
 # would take the default, No), then the begin exchange and the write job.
 press 290 253 "Frage" 15
-answer_box "Frage" 5 y
+answer_box "Frage" 5 "$yes_key"
 wait_until 90 has_window "^Ok|^Info" || fail "no box after the write"
 has_window "^Ok" || fail "the write was refused or failed"
 answer_box "Ok" 5  # "Die Daten wurden erfolgreich in die Zentrale geschrieben."
 
 request_close "$window"
-answer_box "Frage" 15 y  # "Wollen Sie das Programm wirklich beenden?"
+answer_box "Frage" 15 "$yes_key"  # "Wollen Sie das Programm wirklich beenden?"
 wait_until 20 bash -c "! kill -0 $program 2> /dev/null" || fail "the program did not end"
 kill -TERM "$sim"
 wait "$sim" || fail "quillon-sim ended with an error"

@@ -44,7 +44,7 @@ answer_box "Fertig" 5
 
 click 427 548  # tab 6: screen 8, "Daten speichern"
 click 290 253  # write: the question first (Y is Yes, Return the default No)
-answer_box "Frage" 15 y
+answer_box "Frage" 15 "$yes_key"
 sleep 1
 # While the write runs, nothing leads elsewhere: tab 1, the back button and tab 1 again.
 click 97 548
@@ -55,10 +55,10 @@ has_window "^Ok" || fail "the write ended without its own success box"
 answer_box "Ok" 5  # "Die Daten wurden erfolgreich in die Zentrale geschrieben."
 # Still the save screen: its file button saves (screen 1's would open a file).
 click 200 253
-wait_until 15 has_window "^(Save|Open)" || fail "no file dialog"
-has_window "^Save" || fail "the window left the save screen while the write ran"
+wait_until 15 has_window "$file_dialog" || fail "no file dialog"
+has_window "$save_dialog" || fail "the window left the save screen while the write ran"
 xdotool key --clearmodifiers Escape
-wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save' > /dev/null 2>&1" || fail "the file dialog stayed"
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '$save_dialog' > /dev/null 2>&1" || fail "the file dialog stayed"
 sleep 0.5
 has_window "^Fehler" && answer_box "Fehler" 5  # a cancelled save says it was not saved
 
