@@ -195,7 +195,7 @@ TEST_F(ImageCommandsTest, DumpShowsDevicesAndGroupsAsTheScreensDo)
         "Sa - Su -",
         "  block A: action 1, mode 3 (Saturday and Sunday): Mo - Tu - We - Th - Fr - Sa 9:00/15 Su 9:00/15",
         // The second channel of the dual actuator is its light.
-        "slot 4: Licht 04, type Doppelaktor Licht, address 4D 00 07, channel 2, device record 5, option H off",
+        "slot 4: Licht 04, type 2fach-Lichtaktor, address 4D 00 07, channel 2, device record 5, option H off",
         "  block B: action 0, mode 0 (unknown, no day): Mo - Tu - We - Th - Fr - Sa - Su -",
         "  group 1 \"Wohnen\": option A on, option B off",
         "    member 1: slot 1 K\xC3\xBC" "che",

@@ -94,7 +94,7 @@ TEXTS = {
     "Schaltaktor": "Actionneur TOR",
     "Markisenaktor": "Act. de banne",
     "2fach-Jalousieaktor": "Double act. store",
-    "Doppelaktor Licht": "Double act. lumière",
+    "2fach-Lichtaktor": "Double act. lumière",
     "Umweltsensor": "Capteur météo",
     "Handzentrale": "Centrale",
     "Raumthermostat": "Thermostat",

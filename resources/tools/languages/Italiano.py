@@ -98,7 +98,7 @@ TEXTS = {
     "Schaltaktor": "Attuatore on/off",
     "Markisenaktor": "Attuatore tende",
     "2fach-Jalousieaktor": "Doppio att. venez.",
-    "Doppelaktor Licht": "Doppio att. luce",
+    "2fach-Lichtaktor": "Doppio att. luce",
     "Umweltsensor": "Sensore ambientale",
     "Handzentrale": "Centrale",
     "Raumthermostat": "Termostato",

@@ -96,7 +96,7 @@ TEXTS = {
     "Schaltaktor": "Schakelactor",
     "Markisenaktor": "Markiesactor",
     "2fach-Jalousieaktor": "Duo-actor jaloezie",
-    "Doppelaktor Licht": "Dubbelactor licht",
+    "2fach-Lichtaktor": "Duo-actor licht",
     "Umweltsensor": "Omgevingssensor",
     "Handzentrale": "Centrale",
     "Raumthermostat": "Thermostaat",
