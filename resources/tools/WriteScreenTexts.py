@@ -130,8 +130,8 @@ GERMAN = {
     "configuration": ["Neue Konfiguration", "Datei %s", "Aus der Zentrale gelesen\\n%s",
                       "Nicht gespeicherte \u00c4nderungen", "dd.MM.yyyy HH:mm"],
     # Object 5: the device types' names, by the text numbers of "Ger\u00e4te.cfg".
-    "types": ["Unbekanntes Ger\u00e4t", "Rollladen-/Jalousieaktor", "Dimmer", "Schaltaktor", "Markisenaktor",
-              "Doppelaktor Jalousie", "Doppelaktor Licht", "Umweltsensor", "Handzentrale", "Raumthermostat"],
+    "types": ["Unbekanntes Ger\u00e4t", "Jalousieaktor", "Dimmer", "Schaltaktor", "Markisenaktor",
+              "2fach-Jalousieaktor", "2fach-Lichtaktor", "Umweltsensor", "Handzentrale", "Raumthermostat"],
     # Object 6: the value texts; %d is the value, %f the value over the divisor, and %d% of a room
     # thermostat's main position its temperature.
     "values": ["Aus", "Ein", "%d%", "%d s", "%d", "%f s", "Gesperrt", "Freigegeben"],

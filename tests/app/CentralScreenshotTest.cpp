@@ -1,6 +1,7 @@
 #include "CentralPageFixture.h"
 
 #include "CSpeicherManager.h"
+#include "Languages.h"
 #include "PageLook.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-// The settings and name pages of the central unit in German and English, drawn to
+// The settings and name pages of the central unit in every language of the window, drawn to
 // QUILLON_APP_OUTPUT/screenshots/ for review. Each picture is also checked for what a reviewer
 // looks for: no text cut off, no control over another, nothing over the tab row.
 namespace quillon {
@@ -26,7 +27,7 @@ protected:
         dialog->SelectLanguage(GetParam());
         ProcessEvents();
     }
-    [[nodiscard]] std::string Suffix() const { return GetParam() == 0 ? "" : "-en"; }
+    [[nodiscard]] std::string Suffix() const { return test::LanguageSuffix(GetParam()); }
 
     void Shoot(const std::string& name)
     {
@@ -73,10 +74,7 @@ TEST_P(CentralScreenshotTest, NameSetPageWithADeviceChosen)
     ExpectTidy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CentralScreenshotTest, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 0 ? "German" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, CentralScreenshotTest, test::AllLanguages(), test::LanguageName());
 
 } // namespace
 } // namespace quillon

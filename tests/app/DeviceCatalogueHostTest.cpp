@@ -30,7 +30,7 @@ TEST_F(DeviceCatalogueHostTest, NamesTypesAndReadsValuesInTheChosenLanguage)
     ASSERT_NE(host.Catalogue().FindDeviceType(0x41, 0x01), nullptr);
 
     dialog->SelectLanguage(0);
-    EXPECT_EQ(host.DescribeDevice(kBlindCode, false).typeName, "Rollladen-/Jalousieaktor");
+    EXPECT_EQ(host.DescribeDevice(kBlindCode, false).typeName, "Jalousieaktor");
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kMainPos, kBlindStatus), "40%");
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kAutoZeit, kBlindStatus), "Ein");
 

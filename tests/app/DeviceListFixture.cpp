@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kDevicePage = 5;
 
-// The window with a device catalogue of its own: the type names the test gives.
+// The window with a device catalogue of its own: the type names the test gives, and for other
+// codes none, or the shipped catalogue's when the test asks for it.
 class NamingDialog : public CQuillonDlg {
 public:
     NamingDialog(Setup setup, DeviceListFixture& fixture) : CQuillonDlg(std::move(setup)), fixture(fixture) {}
@@ -35,6 +36,8 @@ public:
         if (const auto found = fixture.typeNames.find(code); !useSavedName && found != fixture.typeNames.end()) {
             description.typeName = found->second;
             description.quality = DescriptionQuality::TypeOnly;
+        } else if (fixture.catalogueNamesTheRest) {
+            return CQuillonDlg::DescribeDevice(code, useSavedName);
         }
         return description;
     }

@@ -19,7 +19,8 @@ class CSpeicherManager;
 namespace quillon::test {
 
 // The window on the device list page over a current image whose device slots the test sets; the
-// controls are worked as the user works them. The window names radio codes from `typeNames`.
+// controls are worked as the user works them. The window names radio codes from `typeNames`
+// (and, if asked, the others from the shipped catalogue).
 class DeviceListFixture : public TransferFixture {
 public:
     DeviceListFixture();
@@ -66,6 +67,7 @@ public:
     [[nodiscard]] static int SelectedRow(const QTreeWidget* list);
 
     std::map<uint32_t, std::string> typeNames;
+    bool catalogueNamesTheRest = false; // codes not in `typeNames` are named by the shipped catalogue
     std::vector<uint32_t> describedCodes; // every code the window was asked to name
 };
 

@@ -3,8 +3,12 @@
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
+#include "DisplayText.h"
+#include "DeviceCatalogue.h"
 #include "FitText.h"
+#include "Languages.h"
 #include "Paths.h"
+#include "TextEncoding.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,20 +18,21 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 // The device list page on the sample configuration, drawn to QUILLON_APP_OUTPUT/screenshots/ in
-// German and English for review, with every control shown ("-BOSS -USEINDAM") and a day row
-// chosen; each picture also checks that no caption is cut. The type names are those the common
-// texts give the sample's devices.
+// every language of the window for review, with every control shown ("-BOSS -USEINDAM") and a day
+// row chosen; each picture also checks that no caption is cut. The shipped catalogue names the
+// sample's devices, in the type names of the common texts.
 namespace quillon {
 namespace {
 
-struct Shot {
-    int language;
-    const char* name;
-    std::map<uint32_t, std::string> types;
-};
+// The lines of the common texts' type names of the sample's blind actuator, dimmer, switching
+// actuator and environment sensor.
+constexpr int kSampleTypeLines[] = {1, 2, 3, 7};
+constexpr int kTypeNameLines = 10;
 
-class DeviceListScreenshotTest : public ::testing::TestWithParam<Shot>, public test::DeviceListFixture {};
+class DeviceListScreenshotTest : public ::testing::TestWithParam<int>, public test::DeviceListFixture {};
 
 // A check box or radio draws inside its face (2 pixels in) and margins (2 more), its text right of
 // its glyph (the button's own bitmap where it has one) with a gap of 4; a caption that needs more
@@ -78,16 +83,29 @@ void ExpectRowsVisible(const QTreeWidget* list, int rows)
 
 TEST_P(DeviceListScreenshotTest, AllControlsOnTheSampleWithADayRowChosen)
 {
-    typeNames = GetParam().types;
+    catalogueNamesTheRest = true;
     ASSERT_EQ(Memory().LoadHex(JoinPath(DataProgramFolder(), "samples\\Pellworth-Beispiel.hex"), nullptr), 0);
-    OpenPage("-BOSS -USEINDAM", GetParam().language);
+    OpenPage("-BOSS -USEINDAM", GetParam());
     ClickRow(DeviceList(), 1);
     ClickRow(DayList(), 2);
     ASSERT_TRUE(TimePicker()->isEnabled());
 
-    Shoot(GetParam().name);
-    EXPECT_EQ(DeviceList()->topLevelItemCount(), 4);
-    EXPECT_FALSE(Cell(DeviceList(), 0, 2).empty()) << "the type names of the catalogue";
+    Shoot(("screen05-devices" + test::LanguageSuffix(GetParam())).c_str());
+    ASSERT_EQ(DeviceList()->topLevelItemCount(), 4);
+    std::set<std::string> types;
+    for (int r = 0; r < DeviceList()->topLevelItemCount(); ++r)
+        types.insert(Cell(DeviceList(), r, 2));
+    std::set<std::string> expected;
+    for (const int line : kSampleTypeLines)
+        expected.insert(Windows1252ToUtf8(dialog->CommonTexts().GetText(kTypeNamesObject, line)));
+    EXPECT_EQ(types, expected) << "the type names of the catalogue in the language in use";
+    // Any device type the catalogue names fits the type column, not only the sample's.
+    const QFontMetrics metrics(DeviceList()->font());
+    for (int line = 0; line < kTypeNameLines; ++line) {
+        const QString type = FromCp1252(dialog->CommonTexts().GetText(kTypeNamesObject, line));
+        EXPECT_FALSE(type.isEmpty()) << line;
+        EXPECT_LE(metrics.horizontalAdvance(type) + 10, DeviceList()->columnWidth(2)) << type.toStdString();
+    }
     for (int k = 0; k < 2; ++k)
         ExpectCaptionFits(BlockRadio(k == 0 ? TimeBlockKind::B : TimeBlockKind::A));
     for (int mode = 1; mode <= 4; ++mode)
@@ -105,19 +123,7 @@ TEST_P(DeviceListScreenshotTest, AllControlsOnTheSampleWithADayRowChosen)
     ExpectRowsVisible(DayList(), kDayRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, DeviceListScreenshotTest,
-    ::testing::Values(Shot{0, "screen05-devices",
-                           {{0x411A0100, "Jalousie"},
-                            {0x431A0200, "Dimmer"},
-                            {0x451A0300, "Schaltaktor"},
-                            {0x690A1B00, "Umweltsensor"}}},
-                      Shot{1, "screen05-devices-en",
-                           {{0x411A0100, "Blind"},
-                            {0x431A0200, "Dimmer"},
-                            {0x451A0300, "Switching actuator"},
-                            {0x690A1B00, "Environment sensor"}}}),
-    [](const ::testing::TestParamInfo<Shot>& info) { return info.param.language == 0 ? "German" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, DeviceListScreenshotTest, test::AllLanguages(), test::LanguageName());
 
 } // namespace
 } // namespace quillon

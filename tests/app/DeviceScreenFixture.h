@@ -16,7 +16,7 @@ namespace quillon::test {
 class DeviceScreenFixture : public CentralPageFixture {
 public:
     // Connects, reads the central through screen 19 and enters `screen`, in the language given
-    // (0 German, 1 English).
+    // (0 German, 1 English, ...).
     void OpenOn(int screen, int language = 0);
     // Waits until what the window asked of the link is answered and handled.
     void Settle();

@@ -5,6 +5,7 @@
 #include "ControlPools.h"
 #include "FitText.h"
 #include "FontTable.h"
+#include "Languages.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -13,34 +14,41 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 // The device screens with live values of the simulated devices, drawn to
-// QUILLON_APP_OUTPUT/screenshots/ in German and English for review; each picture also checks that
+// QUILLON_APP_OUTPUT/screenshots/ in every language of the window for review; each picture also checks that
 // no text of the screen is cut.
 namespace quillon {
 namespace {
 
+// A device screen and the kind of simulated device chosen on it.
 struct Shot {
     int screen;
     SimDeviceKind device;
-    int language;
-    const char* name;
 };
 
 void PrintTo(const Shot& shot, std::ostream* os)
 {
-    *os << shot.name;
+    *os << "screen" << shot.screen;
 }
 
-class DeviceScreenshotTest : public ::testing::TestWithParam<Shot>, public test::DeviceScreenFixture {};
+constexpr Shot kShots[] = {{20, SimDeviceKind::Blind},
+                           {21, SimDeviceKind::Blind},
+                           {22, SimDeviceKind::Blind},
+                           {23, SimDeviceKind::Dimmer},
+                           {24, SimDeviceKind::Switch}};
+
+class DeviceScreenshotTest : public ::testing::TestWithParam<std::tuple<Shot, int>>, public test::DeviceScreenFixture {};
 
 TEST_P(DeviceScreenshotTest, LiveValuesOfTheChosenDevice)
 {
-    const Shot& shot = GetParam();
-    OpenOn(shot.screen, shot.language);
+    const auto& [shot, language] = GetParam();
+    OpenOn(shot.screen, language);
     for (const SimRadioDevice& device : Radio().Devices())
         if (device.kind == shot.device)
             ChooseDevice(device.code);
-    Shoot(shot.name);
+    Shoot(("screen" + std::to_string(shot.screen) + test::LanguageSuffix(language)).c_str());
 
     const ControlPools& pools = dialog->Pools();
     for (int i = 0; CMyStatic* line = pools.texts.At(i); ++i) {
@@ -87,18 +95,11 @@ TEST_P(DeviceScreenshotTest, LiveValuesOfTheChosenDevice)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, DeviceScreenshotTest,
-    ::testing::Values(Shot{20, SimDeviceKind::Blind, 0, "screen20"}, Shot{20, SimDeviceKind::Blind, 1, "screen20-en"},
-                      Shot{21, SimDeviceKind::Blind, 0, "screen21"}, Shot{21, SimDeviceKind::Blind, 1, "screen21-en"},
-                      Shot{22, SimDeviceKind::Blind, 0, "screen22"}, Shot{22, SimDeviceKind::Blind, 1, "screen22-en"},
-                      Shot{23, SimDeviceKind::Dimmer, 0, "screen23"}, Shot{23, SimDeviceKind::Dimmer, 1, "screen23-en"},
-                      Shot{24, SimDeviceKind::Switch, 0, "screen24"}, Shot{24, SimDeviceKind::Switch, 1, "screen24-en"}),
-    [](const ::testing::TestParamInfo<Shot>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, DeviceScreenshotTest, ::testing::Combine(::testing::ValuesIn(kShots), test::AllLanguages()),
+                         [](const ::testing::TestParamInfo<std::tuple<Shot, int>>& info) {
+                             return "screen" + std::to_string(std::get<0>(info.param).screen) + "_" +
+                                    test::LanguageTestName(std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace quillon

@@ -14,7 +14,7 @@ namespace quillon::test {
 
 class SensorGroupsFixture : public ::testing::Test, public TransferFixture {
 protected:
-    // `language`: 0 German, 1 English.
+    // `language`: the number of a language of the window (0 German, 1 English, ...).
     void EnterWithSample(int language = 0, const std::string& switches = {});
     // Names threshold group 0..4 of the sample sensor (Windows-1252).
     void NameGroup(int group, const std::string& name);

@@ -3,6 +3,7 @@
 #include "CMyButton.h"
 #include "CScreenUWSGruppe.h"
 #include "FitText.h"
+#include "Languages.h"
 
 #include <QFontMetrics>
 #include <QTreeWidget>
@@ -10,28 +11,23 @@
 #include <gtest/gtest.h>
 
 // The sensor's group page (11) and overview (16) on the sample sensor with two named groups, drawn
-// to QUILLON_APP_OUTPUT/screenshots/ for review in German and English; each picture also checks
+// to QUILLON_APP_OUTPUT/screenshots/ for review in every language of the window; each picture also checks
 // that no caption or cell is cut.
 namespace quillon {
 namespace {
 
-struct Shot {
-    int language;
-    const char* suffix;
-};
-
-class SensorGroupsScreenshotTest : public test::SensorGroupsFixture, public ::testing::WithParamInterface<Shot> {
+class SensorGroupsScreenshotTest : public test::SensorGroupsFixture, public ::testing::WithParamInterface<int> {
 protected:
     void Enter(int screen)
     {
-        EnterWithSample(GetParam().language);
+        EnterWithSample(GetParam());
         if (::testing::Test::HasFatalFailure())
             return;
         NameGroup(0, "Dachfirst");
         NameGroup(2, "Wintergarten");
         ASSERT_TRUE(GoTo(screen));
     }
-    void Shoot(const char* stem) { TransferFixture::Shoot((std::string(stem) + GetParam().suffix).c_str()); }
+    void Shoot(const char* stem) { TransferFixture::Shoot((stem + test::LanguageSuffix(GetParam())).c_str()); }
 };
 
 // A radio draws its glyph (12 pixels), a gap of 4 and its text inside margins of 4 on each side.
@@ -79,10 +75,7 @@ TEST_P(SensorGroupsScreenshotTest, OverviewOfTwoNamedGroups)
     ExpectCellsFit(list);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SensorGroupsScreenshotTest, ::testing::Values(Shot{0, ""}, Shot{1, "-en"}),
-                         [](const ::testing::TestParamInfo<Shot>& info) {
-                             return info.param.language == 0 ? std::string("German") : std::string("English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, SensorGroupsScreenshotTest, test::AllLanguages(), test::LanguageName());
 
 } // namespace
 } // namespace quillon

@@ -3,6 +3,7 @@
 #include "CMyButton.h"
 #include "CMyStatic.h"
 #include "CSpeicherManager.h"
+#include "Languages.h"
 #include "PageLook.h"
 #include "SensorNameList.h"
 #include "SimSensor.h"
@@ -20,7 +21,7 @@
 #include <filesystem>
 #include <string>
 
-// The sensor's name page, and all sensor pages in German and English, drawn to
+// The sensor's name page, and all sensor pages in every language of the window, drawn to
 // QUILLON_APP_OUTPUT/screenshots/ for review and checked for what a reviewer looks for.
 namespace quillon {
 namespace {
@@ -84,7 +85,7 @@ protected:
         // Shown once the page no longer waits for the link: its tabs lead on again.
         EXPECT_TRUE(WaitFor([this] { return dialog->TabButton(5)->isEnabled(); }));
         WaitFor([] { return false; }, 200);
-        const std::string name = "screen" + std::to_string(screen) + (GetParam() == 0 ? "" : "-en");
+        const std::string name = "screen" + std::to_string(screen) + test::LanguageSuffix(GetParam());
         const QString folder = QStringLiteral(QUILLON_APP_OUTPUT "/screenshots");
         ASSERT_TRUE(QDir().mkpath(folder));
         const QImage page = dialog->grab().toImage();
@@ -101,10 +102,7 @@ TEST_P(SensorScreenshotTest, WindAndRain) { ShootPage(14); }
 TEST_P(SensorScreenshotTest, General) { ShootPage(15); }
 TEST_P(SensorScreenshotTest, Test) { ShootPage(18); }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SensorScreenshotTest, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == 0 ? "German" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, SensorScreenshotTest, test::AllLanguages(), test::LanguageName());
 
 } // namespace
 } // namespace quillon

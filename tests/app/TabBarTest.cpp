@@ -2,6 +2,7 @@
 
 #include "CMyButton.h"
 #include "DisplayText.h"
+#include "Languages.h"
 #include "ScreenRegistry.h"
 
 #include <QImage>
@@ -48,7 +49,7 @@ TEST_P(TabBarTest, EachTabOfEachAreaHasItsOwnGlyphAndCaption)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TabBarTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Languages, TabBarTest, test::AllLanguages(), test::LanguageName());
 
 class MissingScreensTest : public ::testing::Test, public test::TransferFixture {};
 

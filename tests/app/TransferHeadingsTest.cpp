@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include "CMyStatic.h"
+#include "Languages.h"
 
 #include <QFontMetrics>
 
@@ -30,8 +31,7 @@ TEST_P(TransferHeadingsTest, HeadingsFitTheirLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TransferHeadingsTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? std::string("German") : std::string("English"); });
+INSTANTIATE_TEST_SUITE_P(Languages, TransferHeadingsTest, test::AllLanguages(), test::LanguageName());
 
 } // namespace
 } // namespace quillon

@@ -189,13 +189,13 @@ TEST_F(ImageCommandsTest, DumpShowsDevicesAndGroupsAsTheScreensDo)
     EXPECT_EQ(result.exitCode, 0) << result.output;
     ExpectLines(result.output, {
         "device slots in use: 2",
-        "slot 1: K\xC3\xBC" "che, type Rollladen-/Jalousieaktor, address 41 1A 01, channel 1, device record 0, "
+        "slot 1: K\xC3\xBC" "che, type Jalousieaktor, address 41 1A 01, channel 1, device record 0, "
         "option H on",
         "  block B: action 3, mode 4 (the days of the mask: Mo We Fr): Mo 6:30/14 Tu - We 7:00/14 Th - Fr 7:00/14 "
         "Sa - Su -",
         "  block A: action 1, mode 3 (Saturday and Sunday): Mo - Tu - We - Th - Fr - Sa 9:00/15 Su 9:00/15",
         // The second channel of the dual actuator is its light.
-        "slot 4: Licht 04, type Doppelaktor Licht, address 4D 00 07, channel 2, device record 5, option H off",
+        "slot 4: Licht 04, type 2fach-Lichtaktor, address 4D 00 07, channel 2, device record 5, option H off",
         "  block B: action 0, mode 0 (unknown, no day): Mo - Tu - We - Th - Fr - Sa - Su -",
         "  group 1 \"Wohnen\": option A on, option B off",
         "    member 1: slot 1 K\xC3\xBC" "che",
@@ -238,7 +238,7 @@ TEST_F(ImageCommandsTest, DiffShowsChangesUnderWhatTheyBelongTo)
     };
     ExpectLines(result.output, {
         // the slot's line as context, then the line that changed
-        "  slot 1: K\xC3\xBC" "che, type Rollladen-/Jalousieaktor, address 41 1A 01, channel 1, device record 0, "
+        "  slot 1: K\xC3\xBC" "che, type Jalousieaktor, address 41 1A 01, channel 1, device record 0, "
         "option H on",
         "- " + withTime("6:30"),
         "+ " + withTime("7:00"),
