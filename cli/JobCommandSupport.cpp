@@ -31,9 +31,6 @@ extern "C" void OnInterrupt(int)
 
 constexpr int kProbeAttempts = 3;
 constexpr auto kProbePause = std::chrono::milliseconds(200);
-// The read job's box when the central does not take the restart; its data is complete all the same.
-constexpr std::string_view kRestartFailedBox = "LCode: 41";
-
 // The job's boxes on stderr, each on a line of its own below the progress bar.
 class BarAwareSink : public MessageSink {
 public:
@@ -41,7 +38,9 @@ public:
     MessageAnswer Show(const Message& message) override
     {
         bar_.Finish();
-        if (message.text.find(kRestartFailedBox) != std::string::npos)
+        // The read job's report when the central does not take the restart; its data is complete
+        // all the same.
+        if (message.report && message.report->text == ReportText::NoRestart)
             restartFailed_ = true;
         return console_.Show(message);
     }
