@@ -116,7 +116,8 @@ int CheckTextFit(const std::string& programFolder, CSpeicherManager& memory)
     AdapterSources nowhere;
     nowhere.ttyClassFolder = nowhere.deviceFolder = nowhere.processFolder = "/nonexistent";
     CQuillonDlg::Setup setup;
-    setup.commandLine = "-NOMSG4FLAG";
+    // With the switches that show the most controls.
+    setup.commandLine = "-NOMSG4FLAG -BOSS -EXPERT -USEINSCHAZEIT -USEINDAM -USEUWSDAMMULTI";
     setup.programFolder = programFolder;
     setup.screens = CreateScreen;
     setup.memory = &memory;
