@@ -6,6 +6,7 @@ std::string CommandLineHelp()
 {
     return "usage: quillon [SWITCH...]\n"
            "       quillon --version | --help\n"
+           "       quillon --check-text-fit FOLDER\n"
            "\n"
            "Configures the radio central unit \"Handzentrale Pellworth\" through a USB-serial adapter.\n"
            "\n"
@@ -20,6 +21,9 @@ std::string CommandLineHelp()
            "  -USEINDAM        each switching time of a device carries its own option\n"
            "  -USEUWSDAMMULTI  the twilight factors on the sensor's threshold pages\n"
            "  -NOMSG4FLAG      no confirmation boxes for the switches\n"
+           "\n"
+           "--check-text-fit FOLDER: lays every screen out offscreen in every language of the data folder\n"
+           "  below FOLDER and prints each text that does not fit its field (run by quillon-cli check-data)\n"
            "\n"
            "environment:\n"
            "  QUILLON_PORTS    colon-separated terminals tried as adapters besides /dev/ttyUSB* and /dev/ttyACM*\n"

@@ -1,6 +1,7 @@
 #include "CQuillonApp.h"
 #include "CommandLineHelp.h"
 #include "ProgramVersion.h"
+#include "TextFitCommand.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
         std::fputs(quillon::CommandLineHelp().c_str(), stdout);
         return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], quillon::kCheckTextFitOption) == 0)
+        return quillon::RunTextFitCheck(argc, argv, argv[2]);
     QApplication application(argc, argv);
     // The window never quits by itself: only its closing sequence ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,7 +2,7 @@
 
 #include "CSpeicherManager.h"
 #include "CatalogueSupport.h"
-#include "ConsoleMessageSink.h"
+#include "DataFaultPrinter.h"
 #include "DataFaults.h"
 #include "Folders.h"
 #include "MessageSink.h"
@@ -19,42 +19,6 @@
 
 namespace quillon::cli {
 namespace {
-
-// "path:line: " before a fault, so the user can go straight to it; the path alone when no line of
-// the file is at fault (a missing file, an empty one).
-void PrintWhere(const std::optional<ReadPosition>& where)
-{
-    if (!where)
-        return;
-    const std::string path = Windows1252ToUtf8IfNotUtf8(ToNativePath(where->path));
-    if (where->line > 0)
-        std::fprintf(stderr, "%s:%d: ", path.c_str(), where->line);
-    else
-        std::fprintf(stderr, "%s: ", path.c_str());
-}
-
-// Prints each box as the console does, and each note of a fault the program reads past, with the
-// file and line being read; every one of them is a fault of the data folder.
-class FaultPrinter : public ConsoleMessageSink, public DataFaultListener {
-public:
-    MessageAnswer Show(const Message& message) override
-    {
-        ++count_;
-        PrintWhere(CurrentReadPosition());
-        return ConsoleMessageSink::Show(message);
-    }
-    void Note(const std::string& text, const std::optional<ReadPosition>& where) override
-    {
-        ++count_;
-        PrintWhere(where);
-        std::fprintf(stderr, "%s\n", Windows1252ToUtf8(text).c_str());
-        std::fflush(stderr);
-    }
-    [[nodiscard]] int count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
 
 // The program folder to load from: the folder that holds "LoaderDaten", given directly or as
 // the LoaderDaten folder itself.
@@ -82,7 +46,7 @@ int CheckData(const Arguments& arguments)
         std::fprintf(stderr, "usage: quillon-cli check-data [FOLDER]\n");
         return 2;
     }
-    FaultPrinter printer;
+    DataFaultPrinter printer;
     ScopedMessageSink scopedSink(printer);
     ScopedDataFaultListener scopedListener(printer);
     const std::string programFolder = NormalizePath(ProgramFolderFor(arguments));
@@ -99,9 +63,13 @@ int CheckData(const Arguments& arguments)
     (void)CheckScreenFiles(programFolder); // its faults are counted as they are noted
     (void)CheckDeviceCatalogueFile(programFolder);
     // The screens are built from the loaded template and catalogue: only a folder that loaded.
+    TextFitResult fit = TextFitResult::AllFit;
     if (status >= 0 && printer.count() == 0)
-        (void)CheckTextFitOffscreen(programFolder, manager);
-    return (status < 0 || printer.count() > 0) ? 1 : 0;
+        fit = CheckTextFitWithWindow(programFolder);
+    if (fit == TextFitResult::Failed)
+        NoteDataFault(Cp1252("Screen - Die Texte konnten nicht im Fenster geprüft werden (quillon --check-text-fit)"));
+    const bool textsFit = fit == TextFitResult::AllFit || fit == TextFitResult::NoWindowProgram;
+    return (status < 0 || printer.count() > 0 || !textsFit) ? 1 : 0;
 }
 
 } // namespace quillon::cli

@@ -1,45 +1,57 @@
 #include "TextFitSupport.h"
 
-#ifdef QUILLON_WITH_WINDOW
-#include "TextFitCheck.h"
+#include "Folders.h"
+#include "Paths.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-#endif
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+extern char** environ;
 
 namespace quillon::cli {
 
-#ifdef QUILLON_WITH_WINDOW
-int CheckTextFitOffscreen(const std::string& programFolder, CSpeicherManager& manager)
+namespace {
+
+constexpr const char* kWindowProgram = "quillon";
+constexpr const char* kCheckTextFitOption = "--check-text-fit";
+
+} // namespace
+
+TextFitResult CheckTextFitWithWindow(const std::string& programFolder)
 {
-    const QTemporaryDir shared;
-    if (!shared.isValid())
-        return 0;
-    const QByteArray keptDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", shared.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt warns on stderr without a runtime folder; the private folder serves.
-    if (qgetenv("XDG_RUNTIME_DIR").isEmpty())
-        qputenv("XDG_RUNTIME_DIR", shared.path().toLocal8Bit());
-    int argc = 1;
-    char name[] = "quillon-cli";
-    char* argv[] = {name, nullptr};
-    int found = 0;
-    {
-        const QApplication application(argc, argv);
-        found = CheckTextFit(programFolder, manager);
+    const std::filesystem::path self = RunningProgramFile();
+    const std::string window = (self.parent_path() / kWindowProgram).string();
+    if (self.empty() || ::access(window.c_str(), X_OK) != 0)
+        return TextFitResult::NoWindowProgram;
+    std::string folder = ToNativePath(programFolder);
+    char* const arguments[] = {const_cast<char*>(kWindowProgram), const_cast<char*>(kCheckTextFitOption), folder.data(),
+                               nullptr};
+    // What this program printed comes before the window program's notes.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, window.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return TextFitResult::Failed;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return TextFitResult::Failed;
     }
-    if (keptDataHome.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", keptDataHome);
-    return found;
+    if (!WIFEXITED(status))
+        return TextFitResult::Failed;
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return TextFitResult::AllFit;
+    case 1:
+        return TextFitResult::SomeDoNotFit;
+    default:
+        return TextFitResult::Failed;
+    }
 }
-#else
-int CheckTextFitOffscreen(const std::string& /*programFolder*/, CSpeicherManager& /*manager*/)
-{
-    return 0;
-}
-#endif
 
 } // namespace quillon::cli

@@ -2,17 +2,14 @@
 
 #include <string>
 
-// The window's text-fit check for check-data, where the command line is built with the window:
-// run offscreen, with a shared data folder of its own so that nothing the user keeps (start
-// language, column widths, names) is read or changed.
-namespace quillon {
-class CSpeicherManager;
-}
-
+// The text-fit part of the data check: every screen laid out in every language, which needs the
+// window. The window program beside this one does it ("quillon --check-text-fit"); its notes reach
+// stderr as this program's own. Without the window program (a build without a window) there is
+// nothing to lay out.
 namespace quillon::cli {
 
-// Notes every text that does not fit (DataFaults.h); returns how many. Without the window built in,
-// checks nothing.
-[[nodiscard]] int CheckTextFitOffscreen(const std::string& programFolder, CSpeicherManager& manager);
+enum class TextFitResult { AllFit, SomeDoNotFit, NoWindowProgram, Failed };
+
+[[nodiscard]] TextFitResult CheckTextFitWithWindow(const std::string& programFolder);
 
 } // namespace quillon::cli

@@ -11,9 +11,8 @@
 #include <vector>
 
 namespace quillon {
-namespace {
 
-std::string ProgramFile()
+std::string RunningProgramFile()
 {
     std::vector<char> buffer(4096);
     const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
@@ -21,6 +20,8 @@ std::string ProgramFile()
         return {};
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
+
+namespace {
 
 std::string DataHome()
 {
@@ -63,7 +64,7 @@ std::string GetFolder(FolderKind kind)
 {
     switch (kind) {
     case FolderKind::Program:
-        return ProgramFolderOf(ProgramFile());
+        return ProgramFolderOf(RunningProgramFile());
     case FolderKind::UserData:
     case FolderKind::SharedData: {
         // Normalised first, so "/data/" or "//data" give one separator before the names joined to it.

@@ -13,6 +13,8 @@ enum class FolderKind {
 };
 
 [[nodiscard]] std::string GetFolder(FolderKind kind);
+// The native path of the running program's file; empty when the system does not tell it.
+[[nodiscard]] std::string RunningProgramFile();
 [[nodiscard]] std::string GetFolder(int kind); // any other kind gives an empty text
 
 inline constexpr const char* kDataFolderName = "LoaderDaten";
