@@ -184,7 +184,7 @@ void CQuillonDlg::LayoutLanguageButtons()
     // Only languages with a folder can be chosen; the row stays centred as the full row of five.
     int offered = 0;
     for (int k = 0; k < kLanguageCount; ++k)
-        offered += mainLayout.GetText(5, k).empty() ? 0 : 1;
+        offered += mainLayout.GetText(kLanguageFoldersObject, k).empty() ? 0 : 1;
     if (!mainLayout.IsLoaded())
         offered = kLanguageCount;
     int left = 197 + 42 * (kLanguageCount - offered);
@@ -192,7 +192,7 @@ void CQuillonDlg::LayoutLanguageButtons()
         CMyButton& button = *LanguageButton(k);
         button.SetStyle(kMultiLineStyle);
         SetFixedBitmaps(button, k, kStateLines);
-        const bool offeredHere = !mainLayout.IsLoaded() || !mainLayout.GetText(5, k).empty();
+        const bool offeredHere = !mainLayout.IsLoaded() || !mainLayout.GetText(kLanguageFoldersObject, k).empty();
         button.setVisible(offeredHere);
         if (offeredHere) {
             button.setGeometry(left, 50, kButtonSize, kButtonSize);

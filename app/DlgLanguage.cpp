@@ -14,7 +14,6 @@ namespace quillon {
 
 namespace {
 
-constexpr int kLanguageNamesObject = 5;
 constexpr int kMessageTextsObject = 3;
 // Line 0: the language's locale name, for Qt's own words.
 constexpr int kLocaleObject = 10;
@@ -41,7 +40,7 @@ void CQuillonDlg::SelectLanguage(int index)
         return;
     languageIndex = index;
     languageFolder = NormalizePath(JoinPath(programFolder, "LoaderDaten\\Screen\\") + "\\" +
-                                   mainLayout.GetText(kLanguageNamesObject, index));
+                                   mainLayout.GetText(kLanguageFoldersObject, index));
     static_cast<void>(commonTexts.Load(languageFolder, kCommonTextsNumber, kCommonTextsObjects));
     for (CMyButton* button : workAreaButtons)
         button->setEnabled(true);

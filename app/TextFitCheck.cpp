@@ -22,8 +22,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kLanguageNamesObject = 5;
-
 // The file and place a shown text was taken from.
 struct TextSource {
     std::string path;
@@ -128,7 +126,7 @@ int CheckTextFit(const std::string& programFolder, CSpeicherManager& memory)
 
     FitCheck check(dialog);
     for (int language = 0; language < kLanguageCount; ++language) {
-        if (dialog.MainLayout().GetText(kLanguageNamesObject, language).empty())
+        if (dialog.MainLayout().GetText(kLanguageFoldersObject, language).empty())
             break;
         dialog.SelectLanguage(language);
         for (const DescribedScreen& screen : kBuiltScreens) {

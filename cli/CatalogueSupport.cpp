@@ -3,6 +3,7 @@
 #include "DataFaults.h"
 #include "DeviceCatalogueCheck.h"
 #include "DeviceCatalogueFile.h"
+#include "MainLayout.h"
 #include "Paths.h"
 #include "Report.h"
 #include "ReportWording.h"
@@ -15,11 +16,6 @@ namespace quillon::cli {
 namespace {
 
 constexpr std::string_view kScreenFolder = "LoaderDaten\\Screen";
-constexpr int kMainLayoutNumber = 999;
-constexpr int kCommonTextsNumber = 0;
-constexpr int kDescriptionObjects = 15;
-constexpr int kLanguageNamesObject = 5;
-constexpr int kMaxLanguages = 5;
 
 std::string LanguageFolder(std::string_view programFolder, std::string_view language)
 {
@@ -44,10 +40,10 @@ std::vector<std::string> LanguageNames(std::string_view programFolder)
 {
     ScreenDescription mainLayout;
     std::vector<std::string> names;
-    if (Failed(mainLayout.Load(JoinPath(programFolder, kScreenFolder), kMainLayoutNumber, kDescriptionObjects)))
+    if (Failed(mainLayout.Load(JoinPath(programFolder, kScreenFolder), kMainLayoutNumber, kMainLayoutObjects)))
         return names;
     for (int k = 0; k < kMaxLanguages; ++k) {
-        std::string name = mainLayout.GetText(kLanguageNamesObject, k);
+        std::string name = mainLayout.GetText(kLanguageFoldersObject, k);
         if (name.empty())
             break;
         names.push_back(std::move(name));
@@ -62,7 +58,7 @@ std::string CommonTextsPath(std::string_view programFolder, std::string_view lan
 
 int LoadCommonTexts(std::string_view programFolder, std::string_view language, ScreenDescription& texts)
 {
-    return texts.Load(LanguageFolder(programFolder, language), kCommonTextsNumber, kDescriptionObjects);
+    return texts.Load(LanguageFolder(programFolder, language), kCommonTextsNumber, kCommonTextsObjects);
 }
 
 bool UseReportLanguage(std::string_view programFolder, int number)

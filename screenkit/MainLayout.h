@@ -10,6 +10,11 @@ inline constexpr int kCommonTextsObjects = 15;
 inline constexpr int kMainLayoutNumber = 999;
 inline constexpr int kMainLayoutObjects = 32;
 
+// Object 5 of the layout: line i names the folder of language i below "LoaderDaten\Screen", for at
+// most five languages.
+inline constexpr int kLanguageFoldersObject = 5;
+inline constexpr int kMaxLanguages = 5;
+
 // Tab k of work area a shows the bitmaps of object 14 + 6 a + k; object 10 is the plain tab.
 inline constexpr int kPlainTabObject = 10;
 [[nodiscard]] constexpr int TabObject(int area, int tab)

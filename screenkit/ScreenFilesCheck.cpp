@@ -15,9 +15,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kLanguageObject = 5;
-constexpr int kMaxLanguages = 5;
-
 class ScreenFilesCheck {
 public:
     explicit ScreenFilesCheck(std::string_view programFolder) : programFolder_(programFolder) {}
@@ -85,7 +82,7 @@ int CheckScreenFiles(std::string_view programFolder)
         return check.Found();
     std::map<int, ScreenDescription> german;
     for (int language = 0; language < kMaxLanguages; ++language) {
-        const std::string name = mainLayout.GetText(kLanguageObject, language);
+        const std::string name = mainLayout.GetText(kLanguageFoldersObject, language);
         if (name.empty())
             break;
         const std::string languageFolder = JoinPath(screenFolder, name);
