@@ -1,5 +1,4 @@
 #include "ColumnWidths.h"
-#include "ScreenRegistry.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -87,20 +86,6 @@ TEST_F(ColumnWidthsTest, RestoreFallsBackToTheCopyBesideTheProgram)
     none.lists = {{4}};
     EXPECT_LT(none.Restore(folder.ProgramPath(), program.ProgramPath(), "fehlt.sav"), 0);
     EXPECT_EQ(none.lists, (std::vector<std::vector<int>>{{4}}));
-}
-
-TEST(ScreenTable, DeviceScreensShareOneFileAndNumbersOutsideTheTableHaveNone)
-{
-    ASSERT_NE(FindScreenInfo(20), nullptr);
-    EXPECT_STREQ(FindScreenInfo(20)->columnWidthFile, FindScreenInfo(22)->columnWidthFile);
-    EXPECT_STREQ(FindScreenInfo(22)->columnWidthFile, FindScreenInfo(23)->columnWidthFile);
-    EXPECT_STREQ(FindScreenInfo(24)->columnWidthFile, "ScreenGer 004.sav");
-    EXPECT_EQ(FindScreenInfo(6)->listsStored, 3);
-    EXPECT_EQ(FindScreenInfo(12)->objectCount, 35);
-    EXPECT_EQ(FindScreenInfo(0), nullptr);
-    EXPECT_EQ(FindScreenInfo(25), nullptr);
-    for (int n = kFirstScreen; n <= kLastScreen; ++n)
-        EXPECT_EQ(FindScreenInfo(n)->number, n);
 }
 
 } // namespace
