@@ -20,6 +20,7 @@ using ScreenMaker = std::unique_ptr<CScreen> (*)(ScreenHost& host);
 struct ScreenInfo {
     int number;
     const char* className;
+    const char* title;           // English: what the screen is for (docs/GLOSSARY.md, "Screens")
     ScreenMaker create;
     int workArea;                // 0 central unit, 1 sensor, 2 devices
     int tab;                     // the area tab (0..5) shown pressed while the screen is active

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 // The table every part of the window reads: its rows must agree with each other.
 namespace quillon {
@@ -63,6 +64,19 @@ TEST(ScreenRegistryTest, OnlyScreensWithAClassAreBuilt)
         withClass += FindScreenInfo(number)->create != nullptr ? 1 : 0;
     EXPECT_EQ(withClass, 24) << "every screen: the transfer screens 1, 8, 9, 17 and 19, the central unit's pages 2 to "
                                 "7, the sensor's pages 10 to 16 and 18, and the device screens 20 to 24";
+}
+
+TEST(ScreenRegistryTest, EveryScreenHasItsOwnEnglishTitle)
+{
+    std::set<std::string> titles;
+    for (int number = kFirstScreen; number <= kLastScreen; ++number) {
+        const ScreenInfo& row = *FindScreenInfo(number);
+        ASSERT_NE(row.title, nullptr) << number;
+        const std::string title = row.title;
+        EXPECT_FALSE(title.empty()) << number;
+        EXPECT_NE(title, row.className) << number;
+        EXPECT_TRUE(titles.insert(title).second) << number << " repeats \"" << title << "\"";
+    }
 }
 
 } // namespace
