@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Runs all tests: the full build, then the headless layers again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then every fuzz target for a short time.
+# UndefinedBehaviorSanitizer, then every fuzz target for a short time. Prints each stage's time.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 "$top/scripts/packages.sh"
 
-"$top/scripts/build.sh" build
-ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+stages=()
+stage() {  # stage NAME COMMAND...: runs the command and notes its wall time
+  local name="$1" start="$SECONDS"
+  shift
+  "$@"
+  stages+=("$(printf '%-22s %5d s' "$name" $((SECONDS - start)))")
+}
 
-"$top/scripts/build.sh" build-asan -DQUILLON_HEADLESS=ON -DQUILLON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-# The command line's transfers against the real simulator take minutes of protocol time: the full
-# build runs them; the sanitizer build checks the same code through the in-process simulator.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+stage "build" "$top/scripts/build.sh" build
+stage "tests" ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+
+stage "build (sanitizers)" "$top/scripts/build.sh" build-asan -DQUILLON_HEADLESS=ON -DQUILLON_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=Debug
+# The firmware transfer against the real simulator runs in the full build; the sanitizer build
+# checks the same code through the in-process simulator.
+stage "tests (sanitizers)" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs" -E "TransferCommandsTest.ReadWrite"
 
 # Each reader of outside input fuzzed for a short fixed time; its findings' inputs run first.
-"$top/scripts/fuzz.sh"
+stage "fuzzing" "$top/scripts/fuzz.sh"
+
+printf '%s\n' "${stages[@]}"
