@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace quillon::test {
@@ -59,6 +61,29 @@ public:
         return 0;
     }
     int Close(AdapterHandle) override { return 0; }
+};
+
+// The simulated central's port, counting the reads that find nothing on the line.
+class WatchedPort : public SerialPort {
+public:
+    WatchedPort(SimCentral& central, std::atomic<int>& emptyReads) : inner_(central, kSimPort), emptyReads_(emptyReads)
+    {
+    }
+    [[nodiscard]] int Read(uint8_t* buffer, std::size_t capacity) override
+    {
+        const int n = inner_.Read(buffer, capacity);
+        if (n == 0)
+            ++emptyReads_;
+        return n;
+    }
+    [[nodiscard]] int Write(const uint8_t* data, std::size_t count) override { return inner_.Write(data, count); }
+    void RestoreSettings() override { inner_.RestoreSettings(); }
+    void Close() override { inner_.Close(); }
+    [[nodiscard]] std::string Name() const override { return inner_.Name(); }
+
+private:
+    InProcessPort inner_;
+    std::atomic<int>& emptyReads_;
 };
 
 template <class T>
@@ -154,7 +179,7 @@ void TransferFixture::Open(const std::string& commandLine, bool connect)
     setup.screens = screens ? screens : CQuillonDlg::ScreenFactory(CreateScreen);
     setup.adapters = std::make_unique<SimAdapterDriver>();
     setup.opener = [this](const std::string&) -> std::unique_ptr<SerialPort> {
-        return std::make_unique<InProcessPort>(*central, kSimPort);
+        return std::make_unique<WatchedPort>(*central, emptyReads);
     };
     setup.clock = &clock;
     auto scripted = std::make_unique<ScriptedChoices>();
@@ -275,18 +300,34 @@ void TransferFixture::Click(QWidget* button)
 bool TransferFixture::WaitIdle(int milliseconds)
 {
     LinkContext& context = dialog->DeviceLink().Context();
-    // A read job clears its busy bit before its last pause: wait for the thread itself.
-    const bool idle = WaitFor(
+    // A read job clears its busy bit before its last pause: wait for the thread itself, which has
+    // posted all its messages once it has ended.
+    return WaitHandled(
         [&] {
             return !context.IsSet(BUSY_ANY) && dialog->RunningWorkers() == 0 && dialog->PendingLinkRequests() == 0;
         },
         milliseconds);
-    // The job posts its messages after it cleared its bit.
-    for (int i = 0; i < 10; ++i) {
+}
+
+bool TransferFixture::WaitHandled(const std::function<bool()>& still, int milliseconds)
+{
+    LinkContext& context = dialog->DeviceLink().Context();
+    QElapsedTimer timer;
+    timer.start();
+    const auto left = [&] { return static_cast<int>(std::max<qint64>(0, milliseconds - timer.elapsed())); };
+    for (;;) {
+        if (!WaitFor(still, left()))
+            return false;
+        // The listen thread posts the frames it took before it next finds the line empty.
+        const int reads = emptyReads.load();
+        if (!WaitFor([&] { return emptyReads.load() > reads || !context.HasPort() || !context.IsSet(LISTENING); },
+                     left()))
+            return false;
         ProcessEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // What the window did with the messages may have asked the link for more.
+        if (still())
+            return true;
     }
-    return idle;
 }
 
 std::vector<std::string> TransferFixture::BoxTexts() const

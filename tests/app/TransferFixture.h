@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -90,6 +91,9 @@ public:
     void Click(QWidget* button);
     // Waits until no job runs and the window has handled the messages the job posted.
     [[nodiscard]] bool WaitIdle(int milliseconds = 60000);
+    // Waits until `still` holds, the listen thread has handed on every frame it took and the
+    // window has handled what was posted, with `still` holding after that too.
+    [[nodiscard]] bool WaitHandled(const std::function<bool()>& still, int milliseconds = 60000);
     // The box texts so far, UTF-8, in order.
     [[nodiscard]] std::vector<std::string> BoxTexts() const;
     // A message table entry as UTF-8.
@@ -116,6 +120,7 @@ public:
     // codes, say). Empty: the program's window.
     std::function<std::unique_ptr<CQuillonDlg>(CQuillonDlg::Setup setup)> makeDialog;
     PacedClock clock;
+    std::atomic<int> emptyReads{0}; // reads of the window's port that found nothing
     std::unique_ptr<SimCentral> central;
     ScriptedChoices* choices = nullptr; // owned by the dialog
     std::unique_ptr<CQuillonDlg> dialog;

@@ -18,7 +18,9 @@
 #include <vector>
 
 // The transfer commands as users run them: quillon-cli against quillon-sim on a pseudo-terminal,
-// in real time.
+// in real time. Every read takes the whole memory over the wire (about 15 s), so each test here
+// makes few of them; whole transfers under each fault pattern run in virtual time in the job
+// tests (BusyLinkTest, ReadAllThreadTest, WriteThreadTest).
 namespace quillon::test {
 namespace {
 
@@ -89,25 +91,90 @@ std::string Quoted(const std::filesystem::path& path)
     return ShellQuote(path.string());
 }
 
-TEST(TransferCommandsTest, ReadWriteAndFirmwareReachTheSimulatedCentral)
+// A central's memory as a file without a transfer: the simulator saves it as it stops.
+std::filesystem::path SavedMemory(const ScratchFolder& folder, const std::string& name, std::vector<std::string> extra)
+{
+    const auto path = folder.Path() / name;
+    extra.insert(extra.end(), {"--save-hex", path.string()});
+    Simulator sim(folder, extra);
+    EXPECT_TRUE(sim.Started());
+    EXPECT_EQ(sim.Stop(), 0);
+    return path;
+}
+
+// A whole image as a file of 16-byte records.
+std::filesystem::path WriteImageFile(const ScratchFolder& folder, const std::string& name, const Bytes& image)
+{
+    std::string text;
+    for (uint32_t address = 0; address < image.size(); address += 16)
+        text += RecordLine(static_cast<uint16_t>(address), 0, Bytes(image.begin() + address, image.begin() + address + 16)) +
+                "\r\n";
+    return folder.Write(name, text + ":00000001FF\r\n");
+}
+
+// The 16-byte blocks from 0x40 on where two images differ.
+std::size_t DifferingBlocks(const Bytes& a, const Bytes& b)
+{
+    std::size_t blocks = 0;
+    for (std::size_t address = 0x40; address < a.size(); address += 16)
+        blocks += !std::equal(a.begin() + address, a.begin() + address + 16, b.begin() + address) ? 1 : 0;
+    return blocks;
+}
+
+// The path a command printed at the start of a line after `label`; empty when it printed none.
+std::filesystem::path PrintedPath(const std::string& output, const std::string& label)
+{
+    const std::string lines = "\n" + output;
+    const std::size_t at = lines.find("\n" + label);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + 1 + label.size();
+    return lines.substr(from, lines.find('\n', from) - from);
+}
+
+// A file of another revision written onto a central that holds it ported, but with its own radio
+// address, another option byte and three other bytes, on a busy line (the first probe unheard,
+// telegrams every 500 ms, every hundredth answer late): the backup holds what the central held,
+// the first 64 bytes and the three differing blocks go out, the central ends up with the file
+// ported as `port` ports it and its own address, and the firmware that follows arrives record by
+// record.
+TEST(TransferCommandsTest, WriteAndFirmwareReachTheCentralOnABusyLine)
 {
     ScratchFolder folder;
-    const auto memory = folder.Path() / "central.hex";
+    const auto file = SavedMemory(folder, "revision3.hex", {"--revision", "3"});
+    const auto ported = folder.Path() / "ported.hex";
+    const CliResult portResult = RunCli("port " + Quoted(file) + " " + Quoted(ported));
+    ASSERT_EQ(portResult.exitCode, 0) << portResult.output;
+    Bytes before = Image(ported);
+    before[0x10] ^= 0x5A;
+    before[0x11] ^= 0x3C;
+    before[0x12] ^= 0x81;
+    before[0x31] ^= 0x33;
+    for (const uint32_t address : {0x5003u, 0x5013u, 0xA000u})
+        before[address] ^= 0x33;
+    const auto centralFile = WriteImageFile(folder, "central.hex", before);
+    const auto memory = folder.Path() / "memory.hex";
     const auto firmwareLog = folder.Path() / "firmware-log.hex";
-    Simulator sim(folder, {"--revision", "3", "--save-hex", memory.string(), "--firmware-log", firmwareLog.string()});
+    Simulator sim(folder, {"--hex", centralFile.string(), "--save-hex", memory.string(), "--firmware-log",
+                           firmwareLog.string(), "--fault", "silence@1", "--unsolicited", "500", "--fault",
+                           "late:2000%100"});
     ASSERT_TRUE(sim.Started());
     const std::string port = "--port " + ShellQuote(sim.Link());
 
-    const auto read = folder.Path() / "a.hex";
-    const CliResult readResult = RunCli("read " + port + " -o " + Quoted(read));
-    ASSERT_EQ(readResult.exitCode, 0) << readResult.output;
-
-    const CliResult writeResult = RunCli("write " + port + " " + Quoted(read) + " --all --no-backup");
-    ASSERT_EQ(writeResult.exitCode, 0) << writeResult.output;
+    const CliResult write = RunCli("write " + port + " " + Quoted(file) + " --all --changed --verify");
+    ASSERT_EQ(write.exitCode, 0) << write.output;
+    EXPECT_NE(write.output.find("changed: " + std::to_string(DifferingBlocks(before, Image(ported))) + " blocks"),
+              std::string::npos)
+        << write.output;
+    EXPECT_NE(write.output.find("verified"), std::string::npos) << write.output;
+    const auto backup = PrintedPath(write.output, "backup: ");
+    ASSERT_FALSE(backup.empty()) << write.output;
+    EXPECT_EQ(Image(backup), before);
+    EXPECT_EQ(DataRecords(backup).size(), 0x10000u / 16);
 
     std::string firmware = RecordLine(0, 4, {0x00, 0x00}) + "\r\n";
     Records sentRecords;
-    for (uint16_t address = 0; address < 0x400; address += 16) {
+    for (uint16_t address = 0; address < 0x100; address += 16) {
         Bytes data(16);
         for (std::size_t i = 0; i < data.size(); ++i)
             data[i] = static_cast<uint8_t>(address * 3 + i);
@@ -120,46 +187,14 @@ TEST(TransferCommandsTest, ReadWriteAndFirmwareReachTheSimulatedCentral)
     ASSERT_EQ(firmwareResult.exitCode, 0) << firmwareResult.output;
 
     ASSERT_EQ(sim.Stop(), 0);
-    // The backup keeps revision 3 as the central held it; written back, it is ported to revision 14
-    // as `port` ports it, the central's own address included.
-    const auto ported = folder.Path() / "ported.hex";
-    const CliResult portResult = RunCli("port " + Quoted(read) + " " + Quoted(ported));
-    ASSERT_EQ(portResult.exitCode, 0) << portResult.output;
-    EXPECT_EQ(Image(memory), Image(ported));
+    Bytes expected = Image(ported);
+    std::copy(before.begin() + 0x10, before.begin() + 0x13, expected.begin() + 0x10);
+    EXPECT_EQ(Image(memory), expected);
     EXPECT_EQ(DataRecords(firmwareLog), sentRecords);
 }
 
-TEST(TransferCommandsTest, ReadSurvivesCorruptedAnswersAndGivesTheSameFile)
-{
-    ScratchFolder folder;
-    const auto clean = folder.Path() / "clean.hex";
-    const auto noisy = folder.Path() / "noisy.hex";
-    {
-        Simulator sim(folder, {});
-        ASSERT_TRUE(sim.Started());
-        const CliResult result = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(clean));
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-    }
-    Simulator sim(folder, {"--fault", "bad-crc%10"});
-    ASSERT_TRUE(sim.Started());
-    const CliResult result = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(noisy));
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(ReadWholeFile(noisy), ReadWholeFile(clean));
-}
-
-TEST(TransferCommandsTest, SilentCentralMakesTheReadFailWithoutAFile)
-{
-    ScratchFolder folder;
-    Simulator sim(folder, {"--fault", "silence"});
-    ASSERT_TRUE(sim.Started());
-    const auto out = folder.Path() / "x.hex";
-    const CliResult result = RunCli("read --port " + ShellQuote(sim.Link()) + " -o " + Quoted(out));
-    EXPECT_EQ(result.exitCode, 1) << result.output;
-    EXPECT_FALSE(std::filesystem::exists(out));
-}
-
 // A backup holds the central's memory as the central holds it, all five languages included,
-// whatever the line brings: late answers carry another block's address and are never stored.
+// whatever the line brings: a corrupted answer is asked for again, never stored.
 struct NoisyReadCase {
     const char* name;
     std::vector<std::string> simArguments;
@@ -183,172 +218,32 @@ TEST_P(NoisyReadTest, SavesTheCentralsWholeMemoryExactly)
     EXPECT_EQ(DataRecords(out).size(), 0x10000u / 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, NoisyReadTest,
-    ::testing::Values(NoisyReadCase{"Quiet", {}},
-                      NoisyReadCase{"LateEveryTenth", {"--latency", "25", "--fault", "late:2000%10"}},
-                      NoisyReadCase{"TelegramsAndWrongFrames", {"--unsolicited", "500", "--fault", "wrong-command%50"}},
-                      NoisyReadCase{"FirstProbeUnheard", {"--fault", "silence@1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A write on a busy line leaves nothing half done: the central holds the file's bytes.
-TEST(TransferCommandsTest, WriteOnABusyLineCompletes)
-{
-    ScratchFolder folder;
-    const auto memory = folder.Path() / "central.hex";
-    Simulator sim(folder, {"--unsolicited", "500", "--fault", "wrong-command%50", "--save-hex", memory.string()});
-    ASSERT_TRUE(sim.Started());
-    const std::string port = "--port " + ShellQuote(sim.Link());
-    const auto read = folder.Path() / "read.hex";
-    const CliResult readResult = RunCli("read " + port + " -o " + Quoted(read));
-    ASSERT_EQ(readResult.exitCode, 0) << readResult.output;
-
-    // Other option bytes (0x30, in a fast-read range) and another time of day (0x09, 0x0A).
-    std::string text = ReadWholeFile(read);
-    const Bytes image = Image(read);
-    const std::string row30 = RecordLine(0x0030, 0, Bytes(image.begin() + 0x30, image.begin() + 0x40));
-    Bytes changed30(image.begin() + 0x30, image.begin() + 0x40);
-    changed30[0] ^= 0x5A;
-    changed30[1] ^= 0xA5;
-    const std::size_t at = text.find(row30);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, row30.size(), RecordLine(0x0030, 0, changed30));
-    const auto changed = folder.Write("changed.hex", text);
-
-    const CliResult writeResult = RunCli("write " + port + " " + Quoted(changed) + " --no-backup");
-    ASSERT_EQ(writeResult.exitCode, 0) << writeResult.output;
-    ASSERT_EQ(sim.Stop(), 0);
-    EXPECT_EQ(Image(memory), Image(changed));
-}
-
-// A file read from one central, written onto another through the fast-read ranges (which cover
-// the address): the second keeps its own radio address (0x10..0x12) and takes every other byte.
-// The whole write keeps it too; the job tests show that without its 200 s on the wire.
-TEST(TransferCommandsTest, RestoreOntoAnotherCentralKeepsTheTargetsOwnAddress)
-{
-    ScratchFolder folder;
-    const auto fromFirst = folder.Path() / "first.hex";
-    {
-        Simulator first(folder, {});
-        ASSERT_TRUE(first.Started());
-        const CliResult readResult = RunCli("read --port " + ShellQuote(first.Link()) + " -o " + Quoted(fromFirst));
-        ASSERT_EQ(readResult.exitCode, 0) << readResult.output;
-        ASSERT_EQ(first.Stop(), 0);
-    }
-    // The second central: the same data under another radio address.
-    std::string text = ReadWholeFile(fromFirst);
-    const Bytes image = Image(fromFirst);
-    Bytes row10(image.begin() + 0x10, image.begin() + 0x20);
-    const std::string firstRow10 = RecordLine(0x0010, 0, row10);
-    const Bytes secondAddress{static_cast<uint8_t>(image[0x10] ^ 0x5A), static_cast<uint8_t>(image[0x11] ^ 0x3C),
-                              static_cast<uint8_t>(image[0x12] ^ 0x81)};
-    std::copy(secondAddress.begin(), secondAddress.end(), row10.begin());
-    const std::size_t at = text.find(firstRow10);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, firstRow10.size(), RecordLine(0x0010, 0, row10));
-    const auto secondHex = folder.Write("second.hex", text);
-    const auto secondMemory = folder.Path() / "second-memory.hex";
-
-    Simulator second(folder, {"--hex", secondHex.string(), "--save-hex", secondMemory.string()});
-    ASSERT_TRUE(second.Started());
-    const CliResult writeResult =
-        RunCli("write --port " + ShellQuote(second.Link()) + " " + Quoted(fromFirst) + " --ranges --no-backup");
-    ASSERT_EQ(writeResult.exitCode, 0) << writeResult.output;
-    ASSERT_EQ(second.Stop(), 0);
-
-    Bytes expected = image;
-    std::copy(secondAddress.begin(), secondAddress.end(), expected.begin() + 0x10);
-    const Bytes written = Image(secondMemory);
-    EXPECT_EQ(Bytes(written.begin() + 0x10, written.begin() + 0x13), secondAddress);
-    EXPECT_EQ(written, expected);
-}
-
-// A whole image as a file of 16-byte records.
-std::filesystem::path WriteImageFile(const ScratchFolder& folder, const std::string& name, const Bytes& image)
-{
-    std::string text;
-    for (uint32_t address = 0; address < image.size(); address += 16)
-        text += RecordLine(static_cast<uint16_t>(address), 0, Bytes(image.begin() + address, image.begin() + address + 16)) +
-                "\r\n";
-    return folder.Write(name, text + ":00000001FF\r\n");
-}
-
-// The 16-byte blocks from 0x40 on where two images differ.
-std::size_t DifferingBlocks(const Bytes& a, const Bytes& b)
-{
-    std::size_t blocks = 0;
-    for (std::size_t address = 0x40; address < a.size(); address += 16)
-        blocks += !std::equal(a.begin() + address, a.begin() + address + 16, b.begin() + address) ? 1 : 0;
-    return blocks;
-}
-
-// `write --changed` sends only the blocks unlike the central's and leaves the central equal to the
-// file: whether the central held the file's origin or something else before.
-TEST(TransferCommandsTest, ChangedWriteSendsOnlyDifferingBlocksAndLeavesTheCentralEqualToTheFile)
-{
-    struct Case {
-        const char* name;
-        std::vector<uint32_t> centralChanges; // bytes the central holds otherwise than the file's origin
-    };
-    const std::vector<Case> cases{{"central holds the file's origin", {}},
-                                  {"central holds something else", {0x5003, 0x5013, 0xA000}}};
-    ScratchFolder folder;
-    const auto origin = folder.Path() / "origin.hex";
-    {
-        Simulator first(folder, {});
-        ASSERT_TRUE(first.Started());
-        const CliResult read = RunCli("read --port " + ShellQuote(first.Link()) + " -o " + Quoted(origin));
-        ASSERT_EQ(read.exitCode, 0) << read.output;
-        ASSERT_EQ(first.Stop(), 0);
-    }
-    Bytes edited = Image(origin);
-    for (const uint32_t address : {0x0031u, 0x9000u, 0x9010u, 0xC123u})
-        edited[address] ^= 0x5A;
-    const auto file = WriteImageFile(folder, "edited.hex", edited);
-
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Bytes before = Image(origin);
-        for (const uint32_t address : c.centralChanges)
-            before[address] ^= 0x33;
-        const auto centralFile = WriteImageFile(folder, "central.hex", before);
-        const auto memory = folder.Path() / "memory.hex";
-        Simulator sim(folder, {"--hex", centralFile.string(), "--save-hex", memory.string()});
-        ASSERT_TRUE(sim.Started());
-
-        const CliResult write =
-            RunCli("write --port " + ShellQuote(sim.Link()) + " " + Quoted(file) + " --all --changed --verify --no-backup");
-        ASSERT_EQ(write.exitCode, 0) << write.output;
-        ASSERT_EQ(sim.Stop(), 0);
-
-        EXPECT_NE(write.output.find("changed: " + std::to_string(DifferingBlocks(before, edited)) + " blocks"),
-                  std::string::npos)
-            << write.output;
-        EXPECT_NE(write.output.find("verified"), std::string::npos) << write.output;
-        EXPECT_EQ(Image(memory), edited);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Lines, NoisyReadTest,
+                         ::testing::Values(NoisyReadCase{"BadCrcEveryTenth", {"--fault", "bad-crc%10"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A central that acknowledges a block but does not keep it: only --verify notices, and names it.
+// The backup read before the write, on a quiet line, holds what the central held.
 TEST(TransferCommandsTest, VerifyNamesTheBlockTheCentralDidNotKeep)
 {
     ScratchFolder folder;
-    const auto origin = folder.Path() / "origin.hex";
-    Simulator sim(folder, {"--fault", "drop-write:0x9010@1"});
-    ASSERT_TRUE(sim.Started());
-    const std::string port = "--port " + ShellQuote(sim.Link());
-    const CliResult read = RunCli("read " + port + " -o " + Quoted(origin));
-    ASSERT_EQ(read.exitCode, 0) << read.output;
+    const auto origin = SavedMemory(folder, "origin.hex", {});
     Bytes edited = Image(origin);
     edited[0x9000] ^= 0x5A;
     edited[0x9012] ^= 0x5A;
     const auto file = WriteImageFile(folder, "edited.hex", edited);
+    Simulator sim(folder, {"--hex", origin.string(), "--fault", "drop-write:0x9010@1"});
+    ASSERT_TRUE(sim.Started());
 
-    const CliResult write = RunCli("write " + port + " " + Quoted(file) + " --all --changed --verify --no-backup");
+    const CliResult write = RunCli("write --port " + ShellQuote(sim.Link()) + " " + Quoted(file) + " --all --changed --verify");
 
     EXPECT_EQ(write.exitCode, 1) << write.output;
     EXPECT_NE(write.output.find("1 blocks of 16 bytes differ from what was written: 0x9010"), std::string::npos)
         << write.output;
+    const auto backup = PrintedPath(write.output, "backup: ");
+    ASSERT_FALSE(backup.empty()) << write.output;
+    EXPECT_EQ(Image(backup), Image(origin));
+    EXPECT_EQ(DataRecords(backup).size(), 0x10000u / 16);
 }
 
 // An unplugged adapter ends the transfer at the exchange that saw it, and says so.

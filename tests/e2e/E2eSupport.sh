@@ -6,6 +6,7 @@
 for tool in xdotool; do
   command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing (install it with the packages of scripts/packages.sh)" >&2; exit 1; }
 done
+e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/quillon-e2e.XXXXXX")"
 pids=()
 cleanup() {
@@ -63,7 +64,10 @@ start_program() {
   window="$(visible_window "Handzentrale Pellworth")"
 }
 
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+# Waits until the window has handled the clicks and keys sent to it so far, and what they started
+# inside it (another screen, its updates).
+settle() { python3 "$e2e_dir/wait_handled.py" "$window" || fail "the window did not take in what was sent to it"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; settle; }
 
 # Waits up to $2 s for the box titled $1 and answers it with key $3 (Return by default). The boxes
 # have the caption of their kind as title ("Fertig", "Info...", "Frage...").
@@ -84,7 +88,7 @@ open_load_page() {
   click 229 82   # Deutsch (first of five)
   click 316 531  # the central unit's work area
   wait_until 20 grep -q "PC<" "$work/trace.txt" 2> /dev/null || fail "the program did not find the central"
-  sleep 0.5
+  settle  # the window enables the read button when the link posts the central it found
 }
 
 # Answers the open save dialog with the file $1 (without ".hex") and waits for the saved file and

@@ -23,13 +23,12 @@ click 200 231
 click 575 183
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "KELLER"
-sleep 0.3
+settle
 
 # Name set: group 1 (the tree's first line) gets name 4 of the list.
 click 707 548  # next: screen 4
 click 147 157  # "Gruppe1", the first line of the tree
 click 475 217  # name 4
-sleep 0.3
 
 # Devices: the second device's block-B time one hour later (20:15 becomes 21:15).
 click 279 548  # tab 4
@@ -37,21 +36,20 @@ click 80 151   # device 2
 click 340 234  # its Monday row: the time picker shows that row's time
 click 474 190  # the hour of "Zeit für Block B"
 xdotool key --clearmodifiers Up
-sleep 0.3
+settle
 
 # Groups: group 3 takes the second device as its first member.
 click 353 548  # tab 5
 click 45 199   # "Gruppe3"
 click 300 381  # the second device outside the group: device 2
 click 568 125  # add
-sleep 0.3
 
 # Group times: group 3's first time one hour later (6:32 becomes 7:32).
 click 707 548  # next: screen 7
 click 45 199   # "Gruppe3"
 click 304 488  # the hour of "Zeit 1"
 xdotool key --clearmodifiers Up
-sleep 0.3
+settle
 
 click 427 548  # tab 6: the save page; leaving the group times stores them
 click 200 253  # its file button

@@ -25,10 +25,10 @@ wait "$sim" || true
 # The job notices the lost port at once; the bound only keeps a hanging program from hanging the test.
 wait_until 10 has_window "^Fehler" || fail "no error box after the central was unplugged during the read"
 has_window "^Fertig" && fail "the interrupted read was reported as done"
-# The job may say so in more than one box (the block's exchange and the read as a whole).
-while has_window "^Fehler"; do
+# The job may say so in more than one box (the block's exchange and the read as a whole); the
+# next comes at once, so a second without one means there is none.
+while wait_until 1 has_window "^Fehler"; do
   answer_box "Fehler" 5
-  sleep 1
 done
 kill -0 "$program" 2> /dev/null || fail "the program ended with the central"
 
@@ -36,7 +36,7 @@ kill -0 "$program" 2> /dev/null || fail "the program ended with the central"
 answered="$(grep -c "PC<" "$work/trace.txt")"
 start_simulator --save-hex "$work/central-after.hex"
 wait_until 30 found_again "$answered" || fail "the program did not find the central again"
-sleep 0.5
+settle
 click 290 253  # read
 wait_until 60 has_window "^Fertig|^Info|^Fehler" || fail "no box after the second read"
 has_window "^Fertig" || fail "the second read did not succeed"
@@ -45,7 +45,7 @@ answer_box "Fertig" 5
 click 427 548  # tab 6: screen 8, "Daten speichern"
 click 290 253  # write: the question first (Y is Yes, Return the default No)
 answer_box "Frage" 15 "$yes_key"
-sleep 1
+wait_until 15 grep -q "PC> 06 " "$work/trace.txt" || fail "the write did not start"
 # While the write runs, nothing leads elsewhere: tab 1, the back button and tab 1 again.
 click 97 548
 click 70 548
@@ -59,8 +59,7 @@ wait_until 15 has_window "$file_dialog" || fail "no file dialog"
 has_window "$save_dialog" || fail "the window left the save screen while the write ran"
 xdotool key --clearmodifiers Escape
 wait_until 10 bash -c "! xdotool search --onlyvisible --name '$save_dialog' > /dev/null 2>&1" || fail "the file dialog stayed"
-sleep 0.5
-has_window "^Fehler" && answer_box "Fehler" 5  # a cancelled save says it was not saved
+answer_box "Fehler" 10  # a cancelled save says it was not saved
 
 kill -TERM "$sim"
 wait "$sim" || fail "quillon-sim ended with an error"

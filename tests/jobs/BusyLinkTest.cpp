@@ -7,6 +7,7 @@
 #include "Paths.h"
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <functional>
 
 // A busy line: late answers, telegrams the central sends on its own, wrong frames, a hang-up.
@@ -20,6 +21,7 @@ struct BusyCase {
     const char* name;
     Milliseconds latency;
     std::function<void(SimCentral&)> makeBusy;
+    bool costsAttempts; // each hit fails an exchange, which is repeated
 };
 
 class BusyLinkTest : public JobTest, public ::testing::WithParamInterface<BusyCase> {
@@ -34,10 +36,11 @@ protected:
 
 // Every tenth answer 2 s late lands in a later block's exchange, with another block's address.
 const BusyCase kBusyCases[] = {
-    {"LateEveryTenth", 25ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::Late, 10, 2000); }},
-    {"Unsolicited", 3ms, [](SimCentral& c) { c.SetUnsolicitedPeriod(500ms); }},
-    {"WrongCommandEveryFiftieth", 3ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::WrongCommand, 50); }},
-    {"FloodEverySeventh", 3ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::Flood, 7, 3); }},
+    {"LateEveryTenth", 25ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::Late, 10, 2000); }, true},
+    {"Unsolicited", 3ms, [](SimCentral& c) { c.SetUnsolicitedPeriod(500ms); }, false},
+    {"WrongCommandEveryFiftieth", 3ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::WrongCommand, 50); }, true},
+    {"FloodEverySeventh", 3ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::Flood, 7, 3); }, false},
+    {"BadCrcEveryTenth", 3ms, [](SimCentral& c) { c.Faults().SetPeriodic(FaultKind::BadCrc, 10); }, true},
 };
 
 TEST_P(BusyLinkTest, WholeReadStoresEveryBlockAtItsOwnAddress)
@@ -47,6 +50,10 @@ TEST_P(BusyLinkTest, WholeReadStoresEveryBlockAtItsOwnAddress)
     ASSERT_EQ(ReadAllThread(Context(), manager, ReadExtent::Whole), kOk);
     EXPECT_EQ(Events(), std::vector<std::string>{PostEvent(MSG_JOB_DONE)});
     EXPECT_EQ(ImageBytes(manager.readImage(), 0, 0x10000), CentralBytes(0, 0x10000));
+    // The faults did hit this read: their exchanges were repeated.
+    if (GetParam().costsAttempts) {
+        EXPECT_GT(Sent(CMD_READ_MEM).size(), 1u + (0xFFC0u + 247u) / 248u);
+    }
 }
 
 TEST_P(BusyLinkTest, FullWriteIsCompleteInTheCentral)
@@ -132,6 +139,32 @@ TEST_F(QuietLinkTest, BackupWrittenBackRestoresTheWholeMemory)
     ASSERT_EQ(WriteThread(Context(), restore), kOk);
     EXPECT_EQ(CentralBytes(0, 0x10000), original);
 }
+
+// The backup a whole read saves holds every byte as the central holds it, in the central's own
+// revision: written row by row as the command line saves it, read back record by record.
+class BackupFileTest : public JobTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BackupFileTest, HoldsTheCentralsWholeMemoryInItsOwnRevision)
+{
+    SimConfig config;
+    config.revision = GetParam();
+    UseCentral(config);
+    SetJob(JOB_READ);
+    ASSERT_EQ(ReadAllThread(Context(), manager, ReadExtent::Whole), kOk);
+    CSpeicher* read = manager.readImage();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetVersion(), GetParam());
+    ScratchFolder folder;
+    const std::string backup = FromNativePath((folder.Path() / "backup.hex").string());
+    ASSERT_EQ(SaveHexImage(backup, [read](uint32_t a) { return read->GetPointer(a, 16); }, ReportText::CannotOpenToWrite, nullptr), kOk);
+
+    HexImageData file;
+    ASSERT_EQ(ReadHexImage(backup, file, nullptr), kOk);
+    EXPECT_EQ(std::count(file.covered.begin(), file.covered.end(), true), 0x10000);
+    EXPECT_EQ(file.bytes, CentralBytes(0, 0x10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Revisions, BackupFileTest, ::testing::Values(3, 14));
 
 } // namespace
 } // namespace quillon::test

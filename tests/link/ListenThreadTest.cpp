@@ -177,7 +177,10 @@ TEST_F(ListenThreadTest, RunningJobKeepsTheListenerOffThePortAndCancelReachesItB
             std::this_thread::yield();
         std::lock_guard jobLock(locks.job);
         stage = 2;
-        std::this_thread::sleep_for(50ms); // generous: the listener is waiting for the lock by now
+        // Only the listener moves the clock: three of its polls have met the job's lock.
+        const Milliseconds held = clock.Now();
+        while (clock.Now() < held + 3 * 10ms)
+            std::this_thread::yield();
         Context().SetFlags(CANCEL);
         while (!listenerDone) // the job goes on; the listener must end all the same
             std::this_thread::yield();

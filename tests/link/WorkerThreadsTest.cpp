@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -64,17 +65,40 @@ TEST(WorkerThreadsTest, StopCancelsAndJoinsEveryThread)
     EXPECT_EQ(ended.load(), 3);
 }
 
+// Destroyed as its thread ends, after the work has returned and the worker counts as ended: of
+// the starting thread, only a join waits for it.
+struct ThreadEnd {
+    std::atomic<bool>* gone = nullptr;
+    ~ThreadEnd()
+    {
+        std::this_thread::sleep_for(30ms); // the thread's own ending takes time, as freeing a job's objects may
+        if (gone != nullptr)
+            *gone = true;
+    }
+};
+
 TEST(WorkerThreadsTest, EndedThreadsAreJoinedWhenTheNextStarts)
 {
     LinkContext context;
     WorkerThreads workers(context);
-    std::atomic<int> runs{0};
-    for (int i = 0; i < 50; ++i) {
-        workers.Start([&] { ++runs; }, BUSY_READ, 0ms);
+    constexpr int kRuns = 5;
+    std::array<std::atomic<bool>, kRuns> gone{};
+    for (int i = 0; i < kRuns; ++i) {
+        workers.Start(
+            [&gone, i] {
+                thread_local ThreadEnd end;
+                end.gone = &gone[static_cast<std::size_t>(i)];
+            },
+            BUSY_READ, 0ms);
+        // The thread before this one had ended its work; this start has joined it.
+        if (i > 0) {
+            EXPECT_TRUE(gone[static_cast<std::size_t>(i - 1)].load()) << "run " << i - 1 << " was not joined";
+        }
         while (workers.RunningCount() > 0)
             std::this_thread::sleep_for(1ms);
     }
-    EXPECT_EQ(runs.load(), 50);
+    workers.Stop();
+    EXPECT_TRUE(gone[kRuns - 1].load());
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace quillon::test {
 
@@ -31,13 +30,8 @@ void DeviceScreenFixture::OpenOn(int screen, int language)
 
 void DeviceScreenFixture::Settle()
 {
-    ASSERT_TRUE(WaitFor([this] { return dialog->PendingLinkRequests() == 0; }));
     // The devices' own frames come a little after the central's acknowledgement.
-    ASSERT_TRUE(WaitFor([this] { return !central->NextDue().has_value(); }));
-    for (int i = 0; i < 10; ++i) {
-        ProcessEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    ASSERT_TRUE(WaitHandled([this] { return dialog->PendingLinkRequests() == 0 && !central->NextDue().has_value(); }));
 }
 
 int DeviceScreenFixture::RowOf(const SimRadioCode& code) const
