@@ -185,7 +185,6 @@ void CQuillonDlg::paintEvent(QPaintEvent* /*event*/)
         logoImage.DrawCurrent(painter, true);
         footerImage.SelectFrame(0);
         footerImage.DrawCurrent(painter, true);
-        activeScreen->PrePaint();
         activeScreen->Paint(painter);
         return;
     }

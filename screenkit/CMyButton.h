@@ -83,7 +83,7 @@ public:
 
     void SetStyle(uint32_t word) override;
     int Measure(QSize& size, int mode) override;
-    bool HandleControlMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    bool HandleControlMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
     void Reset() override;
     [[nodiscard]] QSize sizeHint() const override;
 

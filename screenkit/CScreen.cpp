@@ -58,7 +58,7 @@ void CScreen::Paint(QPainter&)
         footer->SelectFrame(screenNumber - 1);
 }
 
-intptr_t CScreen::OnMessage(uint32_t, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreen::OnMessage(uint32_t, uintptr_t, intptr_t)
 {
     return 0;
 }

@@ -310,7 +310,7 @@ void CScreenEinGer2::UpdateControls()
     EnableTabs(free);
 }
 
-void CScreenEinGer2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGer2::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list == deviceList)
         Refresh();
@@ -319,10 +319,10 @@ void CScreenEinGer2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* l
     dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
 }
 
-void CScreenEinGer2::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list)
+void CScreenEinGer2::OnListItemChanged(const ControlNotice& notice, QTreeWidget* list)
 {
     // A row chosen with the keyboard counts as much as one clicked.
-    OnListClick(notice, result, list);
+    OnListClick(notice, list);
 }
 
 void CScreenEinGer2::SaveViewState()

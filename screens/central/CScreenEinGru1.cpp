@@ -254,14 +254,14 @@ void CScreenEinGru1::OnButtonC(QWidget* focus)
     PostUpdateControls();
 }
 
-void CScreenEinGru1::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGru1::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list == nameList)
         ChooseName(SelectedRow(nameList));
     PostUpdateControls();
 }
 
-void CScreenEinGru1::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGru1::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     // The keyboard moves the selection without a click; the program's own selections are silent.
     if (list == nameList)

@@ -168,31 +168,31 @@ void CScreenNameSet::OnTreeChoice()
     dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
 }
 
-void CScreenNameSet::OnTreeClick(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenNameSet::OnTreeClick(const ControlNotice&, QTreeWidget* control)
 {
     if (control == tree && !InOwnChange())
         OnTreeChoice();
 }
 
-void CScreenNameSet::OnTreeDoubleClick(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenNameSet::OnTreeDoubleClick(const ControlNotice&, QTreeWidget* control)
 {
     if (control == tree && !InOwnChange())
         OnTreeChoice();
 }
 
-void CScreenNameSet::OnTreeSelChanged(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenNameSet::OnTreeSelChanged(const ControlNotice&, QTreeWidget* control)
 {
     if (control == tree && !InOwnChange())
         OnTreeChoice();
 }
 
-void CScreenNameSet::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenNameSet::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list == nameList)
         UpdateControls();
 }
 
-void CScreenNameSet::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenNameSet::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list == nameList && !InOwnChange())
         Assign();

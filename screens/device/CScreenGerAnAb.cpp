@@ -157,7 +157,7 @@ void CScreenGerAnAb::OnButtonA(QWidget*)
     PostUpdateControls();
 }
 
-void CScreenGerAnAb::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenGerAnAb::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list != deviceList)
         return;

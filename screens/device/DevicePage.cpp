@@ -217,12 +217,12 @@ void DevicePage::OnComboSelChange(QWidget* focus)
     PostUpdateControls();
 }
 
-void DevicePage::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget*)
+void DevicePage::OnListClick(const ControlNotice&, QTreeWidget*)
 {
     PostUpdateControls();
 }
 
-void DevicePage::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void DevicePage::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list != deviceList)
         return;

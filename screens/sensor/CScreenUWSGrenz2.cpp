@@ -259,7 +259,7 @@ void CScreenUWSGrenz2::OnEditChange(QWidget* focus)
         static_cast<void>(StoreNow());
 }
 
-void CScreenUWSGrenz2::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* focus)
+void CScreenUWSGrenz2::OnDateTimeChange(const ControlNotice&, QWidget* focus)
 {
     const int row = SelectedDay();
     if (InOwnChange() || focus != timePicker || row < 0)
@@ -292,7 +292,7 @@ void CScreenUWSGrenz2::OnHScroll(int, int position, QWidget* scrollBar, QWidget*
     SetLine(factorLabel, label);
 }
 
-void CScreenUWSGrenz2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenUWSGrenz2::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list != dayList || InOwnChange())
         return;
@@ -305,9 +305,9 @@ void CScreenUWSGrenz2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget*
     PostUpdateControls();
 }
 
-void CScreenUWSGrenz2::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list)
+void CScreenUWSGrenz2::OnListItemChanged(const ControlNotice& notice, QTreeWidget* list)
 {
-    OnListClick(notice, result, list);
+    OnListClick(notice, list);
 }
 
 void CScreenUWSGrenz2::UpdateControls()

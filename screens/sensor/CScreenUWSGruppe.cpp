@@ -175,7 +175,7 @@ void CScreenUWSGruppe::SortBy(int column, int& ascending)
         SelectRow(list, reselect);
 }
 
-void CScreenUWSGruppe::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenUWSGruppe::OnListClick(const ControlNotice&, QTreeWidget* control)
 {
     if (control != list || InOwnChange())
         return;
@@ -183,12 +183,12 @@ void CScreenUWSGruppe::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget*
     PostUpdateControls();
 }
 
-void CScreenUWSGruppe::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* control)
+void CScreenUWSGruppe::OnListItemChanged(const ControlNotice& notice, QTreeWidget* control)
 {
-    OnListClick(notice, result, control);
+    OnListClick(notice, control);
 }
 
-void CScreenUWSGruppe::OnListColumnClick(const ControlNotice& notice, intptr_t*, QTreeWidget* control)
+void CScreenUWSGruppe::OnListColumnClick(const ControlNotice& notice, QTreeWidget* control)
 {
     if (control == list)
         SortBy(notice.column, sortAscending);

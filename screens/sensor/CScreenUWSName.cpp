@@ -146,7 +146,7 @@ void CScreenUWSName::OnEditChange(QWidget* focus)
     modified = true;
 }
 
-void CScreenUWSName::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* clicked)
+void CScreenUWSName::OnListClick(const ControlNotice&, QTreeWidget* clicked)
 {
     if (filling || clicked != list)
         return;
@@ -154,9 +154,9 @@ void CScreenUWSName::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* c
     PostUpdateControls();
 }
 
-void CScreenUWSName::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* changed)
+void CScreenUWSName::OnListItemChanged(const ControlNotice& notice, QTreeWidget* changed)
 {
-    OnListClick(notice, result, changed);
+    OnListClick(notice, changed);
 }
 
 void CScreenUWSName::UpdateControls()

@@ -86,7 +86,7 @@ bool IsJobEnd(uint32_t message)
 
 } // namespace
 
-intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t)
 {
     if (IsJobEnd(message)) {
         OnJobEnd(message);
