@@ -83,9 +83,9 @@ public:
     // Writes them to "UWSName.cfg" in the shared data folder; negative when nothing was written.
     [[nodiscard]] virtual int SaveSensorNames() { return -1; }
     // Names a radio code (type code, two address bytes, channel 1..8 or 0) from the central's
-    // device list, the saved names and the device catalogue; with `useSavedName` only from the
+    // device list, the saved names and the device catalogue, or (NameSource::SavedNameOnly) only from the
     // saved names. A host without a catalogue knows nothing.
-    [[nodiscard]] virtual DeviceDescription DescribeDevice(uint32_t /*code*/, bool /*useSavedName*/) { return {}; }
+    [[nodiscard]] virtual DeviceDescription DescribeDevice(uint32_t /*code*/, NameSource /*source*/) { return {}; }
     // The device catalogue read at start-up; empty when there is none (it then finds nothing).
     [[nodiscard]] virtual const DeviceCatalogue& Catalogue() const
     {

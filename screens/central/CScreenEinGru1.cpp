@@ -108,15 +108,15 @@ void CScreenEinGru1::FillNames()
 {
     ClearRows(nameList);
     // Row r offers name r + 1; name 0 belongs to the devices.
-    for (int n = 1; n < Memory().GetNameCount(false); ++n)
-        AddRow(nameList, {Decimal(n), Memory().GetName(n, false)});
+    for (int n = 1; n < Memory().GetNameCount(ImageCopy::Current); ++n)
+        AddRow(nameList, {Decimal(n), Memory().GetName(n, ImageCopy::Current)});
 }
 
 int CScreenEinGru1::NameRowOfCurrentGroup() const
 {
     // The row of the name the group's label shows: its own name, or the default name in row 0.
     const uint8_t name = CurrentEntry().nameNumber();
-    return name >= 2 && name < Memory().GetNameCount(false) ? name - 1 : 0;
+    return name >= 2 && name < Memory().GetNameCount(ImageCopy::Current) ? name - 1 : 0;
 }
 
 void CScreenEinGru1::ShowGroup()

@@ -45,11 +45,11 @@ void CScreenNameAndern::ShowImage()
     nameEdit->clear();
     nameList->clear();
     const CSpeicherManager& memory = Memory();
-    const int count = memory.GetNameCount2(false);
+    const int count = memory.GetNameCount2(ImageCopy::Current);
     for (int name = 0; name < count; ++name) {
         auto* row = new QTreeWidgetItem(nameList);
         row->setText(kNumberColumn, QString::number(std::max(name, kFirstFreeName - 1)));
-        row->setText(kNameColumn, FromCp1252(memory.GetName(name, false)));
+        row->setText(kNameColumn, FromCp1252(memory.GetName(name, ImageCopy::Current)));
     }
 }
 

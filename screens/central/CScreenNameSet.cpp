@@ -113,9 +113,9 @@ void CScreenNameSet::FillNames()
     nameList->clear();
     auto* first = new QTreeWidgetItem(nameList);
     first->setText(kNumberColumn, QString::number(kDefaultNameNumber));
-    first->setText(kNameColumn, FromCp1252(Memory().GetName(kDefaultNameNumber, false) + kNoItemYet));
-    for (int name = kFirstFreeName; name < Memory().GetNameCount2(false); ++name) {
-        const std::string text = Memory().GetName(name, false);
+    first->setText(kNameColumn, FromCp1252(Memory().GetName(kDefaultNameNumber, ImageCopy::Current) + kNoItemYet));
+    for (int name = kFirstFreeName; name < Memory().GetNameCount2(ImageCopy::Current); ++name) {
+        const std::string text = Memory().GetName(name, ImageCopy::Current);
         if (text.empty())
             continue;
         auto* row = new QTreeWidgetItem(nameList);

@@ -152,7 +152,7 @@ void CScreenUWSGrenz2::ShowBlock(std::span<const uint8_t, kThresholdBytes> block
     SetEditNumber(brightnessEdit, block[Morning(time) ? kMorningBrightness : kEveningBrightness] + kBrightnessFirst);
     if (Failed(LoadTwilightWeek(Memory(), Group(), time, week)))
         week = WeekProgram(kTwilightWeek);
-    weekButtons.Show(week, true);
+    weekButtons.Show(week, WeekButtons::OtherModeDays::All);
     ShowDays();
     ShowFactor();
 }

@@ -100,7 +100,7 @@ void CScreenUWSName::AddReceiverRows()
         if (unused || erased)
             continue;
         const uint32_t code = (uint32_t{entry[0]} << 24) | (uint32_t{entry[1]} << 16) | (uint32_t{entry[2]} << 8);
-        const DeviceDescription found = dialog->DescribeDevice(code, false);
+        const DeviceDescription found = dialog->DescribeDevice(code, NameSource::AnySource);
         if (found.quality == DescriptionQuality::Unknown)
             continue;
         const std::string address = AddressText(entry);

@@ -71,7 +71,7 @@ std::vector<QWidget*> CScreenUWSOverview::ClaimScreenControls()
 DescribeCode CScreenUWSOverview::Describer() const
 {
     ScreenHost* host = dialog;
-    return [host](uint32_t code, bool useSavedName) { return host->DescribeDevice(code, useSavedName); };
+    return [host](uint32_t code, NameSource source) { return host->DescribeDevice(code, source); };
 }
 
 void CScreenUWSOverview::UpdateContents()

@@ -95,20 +95,20 @@ std::optional<int> CScreenUWSTest::CheckedTest() const
     return std::nullopt;
 }
 
-std::optional<int> CScreenUWSTest::TemplateLine(int test, bool start)
+std::optional<int> CScreenUWSTest::TemplateLine(int test, TestEdge edge)
 {
     if (test < 0 || test >= kTests)
         return std::nullopt;
-    const int line = kTemplateLines[static_cast<std::size_t>(test)][start ? 0 : 1];
+    const int line = kTemplateLines[static_cast<std::size_t>(test)][edge == TestEdge::Start ? 0 : 1];
     return line == kNoTemplate ? std::nullopt : std::optional<int>(line);
 }
 
-void CScreenUWSTest::Send(bool start)
+void CScreenUWSTest::Send(TestEdge edge)
 {
     const std::optional<int> test = CheckedTest();
     if (!test)
         return;
-    const std::optional<int> line = TemplateLine(*test, start);
+    const std::optional<int> line = TemplateLine(*test, edge);
     if (!line)
         return;
     const std::optional<TelegramRequest> request =
@@ -123,7 +123,7 @@ void CScreenUWSTest::OnButton(QWidget* focus)
     if (focus == dialog->BackButton()) {
         GoToScreen(BackScreen());
     } else if (focus == startButton || focus == stopButton) {
-        Send(focus == startButton);
+        Send(focus == startButton ? TestEdge::Start : TestEdge::Stop);
     }
 }
 
@@ -149,7 +149,7 @@ void CScreenUWSTest::UpdateControls()
     const std::optional<int> test = CheckedTest();
     const bool free = !Busy();
     Enable(startButton, free && test.has_value());
-    Enable(stopButton, free && test.has_value() && TemplateLine(*test, false).has_value());
+    Enable(stopButton, free && test.has_value() && TemplateLine(*test, TestEdge::Stop).has_value());
     Show(startButton, true);
     Show(stopButton, true);
     Enable(dialog->BackButton(), free);

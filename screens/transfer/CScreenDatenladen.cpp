@@ -130,7 +130,7 @@ void CScreenDatenladen::OnFileButton()
     const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::CentralImage), "hex");
     // The load sets the design bit again on success; a failed or cancelled load puts it back, so
     // the configuration in the program stays usable.
-    const bool designLoaded = (manager.flags() & CSpeicherManager::kCentralDesignLoaded) != 0;
+    const DesignState design = manager.CentralDesign();
     manager.ClearFlags(CSpeicherManager::kCentralDesignLoaded);
     BarProgress progress(progressBar);
     const bool loaded = !path.empty() && CoverageAccepted(path) && Succeeded(manager.LoadHex(path, &progress));
@@ -140,7 +140,7 @@ void CScreenDatenladen::OnFileButton()
         Box(kTextFileLoaded, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, MessageText(kTextFileLoadedLine));
     } else {
-        if (designLoaded)
+        if (design == DesignState::Loaded)
             manager.SetFlags(CSpeicherManager::kCentralDesignLoaded);
         Report(resultLine, MessageText(kTextLoadFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }

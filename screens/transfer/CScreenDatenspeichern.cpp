@@ -208,10 +208,10 @@ void CScreenDatenspeichern::ChooseParts()
     uint32_t choice = kChosenParts;
     int question = kTextNothingReadYet;
     if (manager.HasReadImage()) {
-        const int r2 = manager.GetImageHeaderByte2(true);
-        const int r14 = manager.GetImageHeaderByte14(true);
-        const int c2 = manager.GetImageHeaderByte2(false);
-        const int c14 = manager.GetImageHeaderByte14(false);
+        const int r2 = manager.GetImageHeaderByte2(ImageCopy::Read);
+        const int r14 = manager.GetImageHeaderByte14(ImageCopy::Read);
+        const int c2 = manager.GetImageHeaderByte2(ImageCopy::Current);
+        const int c14 = manager.GetImageHeaderByte14(ImageCopy::Current);
         if (r2 > kFirmwareProgram || (r2 == kFirmwareProgram && r14 > c14)) {
             Restart([this] { Box(kTextCentralNewer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes); });
             return;

@@ -220,7 +220,7 @@ void CScreenUWSLaden::OnFileButton()
     const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::SensorImage), "uwshex");
     // A failed, rejected or cancelled load keeps the sensor image and the design bit as they were,
     // so the sensor screens keep working with what they had.
-    const bool designLoaded = (manager.sensorFlags() & CSpeicherManager::kSensorDesignLoaded) != 0;
+    const DesignState design = manager.SensorDesign();
     const std::optional<std::vector<uint8_t>> before = SensorImageBytes(manager);
     manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
     BarProgress progress(progressBar);
@@ -228,7 +228,7 @@ void CScreenUWSLaden::OnFileButton()
                         Succeeded(manager.CheckSensorImage());
     if (!loaded) {
         RestoreSensorImage(manager, before);
-        if (designLoaded)
+        if (design == DesignState::Loaded)
             manager.SetSensorFlags(CSpeicherManager::kSensorDesignLoaded);
         else
             manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
