@@ -30,7 +30,7 @@ namespace quillon {
 namespace {
 
 constexpr const char* kCaption = "Handzentrale Pellworth";
-constexpr uint32_t kImageFlags = 0x72;
+constexpr uint32_t kImageFlags = kDrawAtNaturalSizeCentred;
 // The band at the top of the window whose context menu offers the about box.
 constexpr int kTitleBandHeight = 50;
 

@@ -19,8 +19,14 @@ namespace quillon {
 namespace {
 
 constexpr int kButtonPoolSize = 20;
-constexpr uint32_t kPoolTransparency = 0x50FF00FF;
-constexpr uint32_t kPoolImageFlags = 0x72;
+constexpr uint32_t kPoolTransparency = kDisabledKeyColour;
+constexpr uint32_t kPoolImageFlags = kDrawAtNaturalSizeCentred;
+// Check boxes and radio buttons: the glyph at the left, the text beside it.
+constexpr uint32_t kGlyphLayout =
+    kLayoutHighBits | kLayoutTextRightOfBitmap | BitmapAt(Place::NearEdge, Place::Half) | TextAt(Place::NearEdge, Place::Half);
+// Routing buttons: the image in the middle, a caption along the bottom.
+constexpr uint32_t kRouteLayout =
+    kLayoutHighBits | kLayoutTextFromBitmapTop | BitmapAt(Place::Half, Place::Half) | TextAt(Place::NearEdge, Place::FarEdge);
 
 // The control id becomes the object name, which names the control in traces and tests.
 template <class Control>
@@ -102,13 +108,13 @@ void CQuillonDlg::CreatePools()
 void CQuillonDlg::ResetPoolControls()
 {
     for (CMyButton* button : pools.buttonsA.Elements())
-        ResetButton(button, 0x01808019, 0xC4082020, KeepCheck::No);
+        ResetButton(button, kTextCheckBoxStyle, kGlyphLayout, KeepCheck::No);
     for (CMyButton* button : pools.buttonsB.Elements())
-        ResetButton(button, 0x44004019, 0xC4208022, KeepCheck::Yes);
+        ResetButton(button, kImageButtonStyle, kRouteLayout, KeepCheck::Yes);
     const std::array<std::string, 6> poolC{LayoutPath(9, 0), LayoutPath(9, 1), LayoutPath(9, 2),
                                            LayoutPath(9, 2), LayoutPath(9, 0), LayoutPath(9, 1)};
     for (CMyButton* button : pools.buttonsC.Elements()) {
-        ResetButton(button, 0x45200019, 0xC4082020, KeepCheck::Yes);
+        ResetButton(button, kImageRadioStyle, kGlyphLayout, KeepCheck::Yes);
         static_cast<void>(button->SetBitmaps(poolC));
     }
     for (QLineEdit* edit : pools.edits.Elements()) {

@@ -11,12 +11,12 @@ class QWidget;
 // class derives from its Qt widget first and from this second.
 namespace quillon {
 
+// The style bits every own control reads; each class adds its own in the upper bits.
 enum CommonStyle : uint32_t {
-    kStylePaintsItself = 0x0001,
-    kStyleFrozen = 0x0002,
-    kStyleTransparent = 0x0008,
-    kStyleColourBackground = 0x0010,
-    kStyleFlatFace = 0x4000,
+    kStylePaintsItself = 0x0001, // the control draws its face itself, not through Qt's style
+    kStyleFrozen = 0x0002,       // state requests and the mouse leave the face as it is
+    kStyleTransparent = 0x0008,  // no background erase: the parent shows through
+    kStyleFlatFace = 0x4000,     // a button's face is not inset and does not move when pressed
 };
 
 class CMyWnd {

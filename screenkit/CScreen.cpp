@@ -15,7 +15,9 @@ namespace quillon {
 
 namespace {
 
-constexpr uint32_t kClaimButtonLayout = 0xC4082022;
+// The bitmap in the middle, the text beside it.
+constexpr uint32_t kClaimButtonLayout =
+    kLayoutHighBits | kLayoutTextRightOfBitmap | BitmapAt(Place::Half, Place::Half) | TextAt(Place::NearEdge, Place::Half);
 
 } // namespace
 

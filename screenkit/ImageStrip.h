@@ -32,6 +32,9 @@ enum ImageDrawFlag : uint32_t {
 // A frame drawn dimmed stands for something that cannot be used now.
 enum class Dimmed { No, Yes };
 
+// A frame at its own size in the middle of its target, the key colour left out.
+inline constexpr uint32_t kDrawAtNaturalSizeCentred = kDrawColourKey | kDrawNaturalSize | kDrawCentreX | kDrawCentreY;
+
 inline constexpr uint32_t kDefaultKeyColour = 0xFF00FF;  // magenta, 0x00BBGGRR
 inline constexpr uint32_t kDisabledKeyColour = 0x50FF00FF; // magenta at 80/255 opacity
 

@@ -27,7 +27,7 @@ namespace quillon {
 
 namespace {
 
-constexpr uint32_t kTransferBarStyle = 0x14000001;
+constexpr uint32_t kTransferBarStyle = kStylePaintsItself | kProgressText;
 constexpr uint32_t kBarColourFar = 0xFFFF00;
 constexpr uint32_t kBarColourOrigin = 0xFF0000;
 constexpr int kBarHeight = 43;
