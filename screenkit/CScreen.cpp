@@ -5,7 +5,7 @@
 #include "ControlPools.h"
 #include "ImageStrip.h"
 #include "Paths.h"
-#include "ScreenHost.h"
+#include "WidgetHost.h"
 #include "ScreenInfo.h"
 #include "Status.h"
 
@@ -21,7 +21,7 @@ constexpr uint32_t kClaimButtonLayout =
 
 } // namespace
 
-CScreen::CScreen(ScreenHost* host) : dialog(host)
+CScreen::CScreen(WidgetHost* host) : dialog(host)
 {
     if (dialog != nullptr) {
         tabOrder[kTabNext] = dialog->NextButton();

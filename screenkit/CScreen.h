@@ -14,13 +14,13 @@ class QPainter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// One page of the user interface. A screen owns no windows: it borrows pool controls from its
-// host, fills them from its description and the memory images, and answers the events the host
+// One page of the user interface. A screen owns no windows: it borrows pool controls from the
+// window's widget host, fills them from its description and the memory images, and answers the events the host
 // routes to it.
 namespace quillon {
 
 class CMyButton;
-class ScreenHost;
+class WidgetHost;
 struct LinkAnswer;
 struct LinkPacket;
 struct ScreenInfo;
@@ -39,7 +39,7 @@ inline constexpr uint32_t kScreenClaimed = 0x20;
 
 class CScreen {
 public:
-    explicit CScreen(ScreenHost* host);
+    explicit CScreen(WidgetHost* host);
     virtual ~CScreen();
     CScreen(const CScreen&) = delete;
     CScreen& operator=(const CScreen&) = delete;
@@ -71,7 +71,7 @@ public:
     virtual void SaveViewState() = 0;
     virtual void RestoreViewState() = 0;
     virtual void OnFrame(const LinkPacket* /*frame*/) {}
-    // The answer to an exchange the screen asked the link for (ScreenHost::AskLink).
+    // The answer to an exchange the screen asked the link for (ScreenServices::AskLink).
     virtual void OnLinkAnswer(const LinkAnswer& /*answer*/) {}
 
     // Tab and Shift+Tab: the next (previous) enabled, visible entry of the tab order, wrapping.
@@ -102,7 +102,7 @@ protected:
 
     ScreenDescription description;
     uint32_t screenFlags = 0;
-    ScreenHost* dialog = nullptr;
+    WidgetHost* dialog = nullptr;
     int focusIndex = -1;
     std::array<QPointer<QWidget>, kTabOrderSize> tabOrder{};
     int screenNumber = 0;

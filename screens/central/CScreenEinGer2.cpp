@@ -131,7 +131,7 @@ void CScreenEinGer2::FillDeviceList()
         item->setText(kSlotColumn, QString::number(slot.index + 1));
         item->setData(kSlotColumn, Qt::UserRole, slot.index);
         item->setText(kNameColumn, FromCp1252(DeviceName(Memory(), slot)));
-        item->setText(kTypeColumn, FromCp1252(dialog->DescribeDevice(DeviceCode(slot.address), NameSource::AnySource).typeName));
+        item->setText(kTypeColumn, FromCp1252(services->DescribeDevice(DeviceCode(slot.address), NameSource::AnySource).typeName));
         item->setText(kAddressColumn, QString::fromLatin1(AddressText(slot.address)));
     }
     if (QTreeWidgetItem* first = deviceList->topLevelItem(0)) {

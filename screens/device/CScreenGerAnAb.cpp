@@ -213,7 +213,7 @@ void CScreenGerAnAb::ReportKeyResult(const LinkPacket& frame)
     switch (result.type) {
     case kKeyResultDevice: {
         const RadioAddress& code = result.device;
-        const std::string typeName = dialog->DescribeDevice(DeviceCode(code, 1), NameSource::AnySource).typeName;
+        const std::string typeName = services->DescribeDevice(DeviceCode(code, 1), NameSource::AnySource).typeName;
         box(Replaced(Replaced(Text(kResultObject, 3), "%a", AddressText(code)), "%b", typeName),
             MessageIcon::Information);
         return;

@@ -3,7 +3,7 @@
 #include "CSpeicherManager.h"
 #include "DisplayText.h"
 #include "ListRows.h"
-#include "ScreenHost.h"
+#include "ScreenServices.h"
 #include "Status.h"
 
 #include <QComboBox>

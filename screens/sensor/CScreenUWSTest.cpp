@@ -78,13 +78,13 @@ void CScreenUWSTest::FillTexts()
 
 void CScreenUWSTest::UpdateContents()
 {
-    const int current = dialog->CurrentThresholdGroup();
+    const int current = services->CurrentThresholdGroup();
     if (Context().sensorCode.empty()) {
         for (int k = 0; k < kThresholdGroupCount; ++k)
             groups.radios[static_cast<std::size_t>(k)]->SetCheck(k == current);
         return;
     }
-    groups.Show(*dialog, Context().sensorCode, current);
+    groups.Show(*services, Context().sensorCode, current);
 }
 
 std::optional<int> CScreenUWSTest::CheckedTest() const
@@ -112,7 +112,7 @@ void CScreenUWSTest::Send(TestEdge edge)
     if (!line)
         return;
     const std::optional<TelegramRequest> request =
-        SensorTestTelegram(Text(kTemplates, *line), dialog->CurrentThresholdGroup());
+        SensorTestTelegram(Text(kTemplates, *line), services->CurrentThresholdGroup());
     if (!request || RefuseWhileBusy())
         return;
     AskLink(kTopicTest, TelegramWork(*request), [](const LinkAnswer&) {});
@@ -130,7 +130,7 @@ void CScreenUWSTest::OnButton(QWidget* focus)
 void CScreenUWSTest::OnButtonC(QWidget* focus)
 {
     if (const int group = groups.IndexOf(focus); group >= 0)
-        dialog->SetCurrentThresholdGroup(group);
+        services->SetCurrentThresholdGroup(group);
     PostStateChanged();
 }
 

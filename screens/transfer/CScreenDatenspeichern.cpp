@@ -150,11 +150,11 @@ void CScreenDatenspeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultSaving));
     const std::string path =
-        ChooseFileToSave(*dialog->Choices(), FileFilter(FileKind::CentralImage), "hex", SuggestedFileName(Memory()),
+        ChooseFileToSave(*services->Choices(), FileFilter(FileKind::CentralImage), "hex", SuggestedFileName(Memory()),
                          Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {
-        if (ConfigurationRecord* record = dialog->Configuration())
+        if (ConfigurationRecord* record = services->Configuration())
             record->Saved(Memory(), path);
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, Text(kResultObject, kResultSaved) + " (" + DisplayFileName(path) + ")");
@@ -239,7 +239,7 @@ void CScreenDatenspeichern::ChooseParts()
 void CScreenDatenspeichern::FinishChoice(uint32_t choice)
 {
     if (choice & kForcedParts) {
-        const std::optional<uint32_t> chosen = dialog->Choices()->PartsToWrite(choice);
+        const std::optional<uint32_t> chosen = services->Choices()->PartsToWrite(choice);
         if (!chosen) {
             Box(kTextWriteCancelled, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
             Restart();

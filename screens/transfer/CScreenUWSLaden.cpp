@@ -146,7 +146,7 @@ void CScreenUWSLaden::ChooseSensor(Chooser chooser)
         code = candidates.front();
     if (candidates.size() > 1 && chooser == Chooser::Allowed) {
         const std::optional<std::string> chosen =
-            dialog->Choices()->SensorCode(candidates, code, Text(kChooserObject, 0));
+            services->Choices()->SensorCode(candidates, code, Text(kChooserObject, 0));
         if (!chosen)
             return;
         code = *chosen;
@@ -203,7 +203,7 @@ void CScreenUWSLaden::OnReloadButton()
     manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
     LinkContext& link = Context();
     const std::string programFolder = dialog->ProgramFolder();
-    dialog->StartWorker([&link, &manager, programFolder] {
+    services->StartWorker([&link, &manager, programFolder] {
         static_cast<void>(SensorReloadThread(link, manager, programFolder));
     },
                         BUSY_RELOAD);
@@ -217,7 +217,7 @@ void CScreenUWSLaden::OnFileButton()
         return;
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     CSpeicherManager& manager = Memory();
-    const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::SensorImage), "uwshex");
+    const std::string path = ChooseFileToOpen(*services->Choices(), FileFilter(FileKind::SensorImage), "uwshex");
     // A failed, rejected or cancelled load keeps the sensor image and the design bit as they were,
     // so the sensor screens keep working with what they had.
     const DesignState design = manager.SensorDesign();
