@@ -30,7 +30,7 @@ namespace quillon {
 namespace {
 
 constexpr const char* kCaption = "Handzentrale Pellworth";
-constexpr uint32_t kImageFlags = 0x72;
+constexpr uint32_t kImageFlags = kDrawAtNaturalSizeCentred;
 // The band at the top of the window whose context menu offers the about box.
 constexpr int kTitleBandHeight = 50;
 
@@ -182,10 +182,9 @@ void CQuillonDlg::paintEvent(QPaintEvent* /*event*/)
         const QSize logo = logoImage.FrameSize(1);
         logoImage.SelectFrame(1);
         logoImage.SetTarget(QRect(790 - logo.width(), 0, logo.width(), logo.height()));
-        logoImage.DrawCurrent(painter, true);
+        logoImage.DrawCurrent(painter, Dimmed::No);
         footerImage.SelectFrame(0);
-        footerImage.DrawCurrent(painter, true);
-        activeScreen->PrePaint();
+        footerImage.DrawCurrent(painter, Dimmed::No);
         activeScreen->Paint(painter);
         return;
     }
@@ -193,7 +192,7 @@ void CQuillonDlg::paintEvent(QPaintEvent* /*event*/)
     logoImage.SelectFrame(0);
     logoImage.SetDrawFlags(kImageFlags);
     logoImage.SetTarget(QRect(400 - logo.width() / 2, 230, logo.width(), logo.height()));
-    logoImage.DrawCurrent(painter, true);
+    logoImage.DrawCurrent(painter, Dimmed::No);
 }
 
 void CQuillonDlg::contextMenuEvent(QContextMenuEvent* event)

@@ -96,7 +96,7 @@ public:
         if (group >= 0 && group < 5)
             currentThresholdGroup = group;
     }
-    [[nodiscard]] DeviceDescription DescribeDevice(uint32_t code, bool useSavedName) override;
+    [[nodiscard]] DeviceDescription DescribeDevice(uint32_t code, NameSource source) override;
     [[nodiscard]] const DeviceCatalogue& Catalogue() const override { return catalogue; }
     [[nodiscard]] std::string FormatFunctionValue(uint8_t typeCode, int channel, int function,
                                                   std::span<const uint8_t> payload) override;
@@ -159,7 +159,8 @@ private:
     void CreatePools();
     void ConnectPools();
     void ResetPoolControls();
-    void SetPoolState(bool showFlag, bool enableFlag, bool show, bool enable);
+    // After a screen failed to build: none of its controls stays on view or usable.
+    void HideAndDisablePools();
 
     // Fixed controls, in DlgFixedControls.cpp.
     void CreateFixedControls();

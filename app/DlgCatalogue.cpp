@@ -14,9 +14,9 @@ int CQuillonDlg::LoadDeviceCatalogue(std::string_view fileName)
                                         catalogue);
 }
 
-DeviceDescription CQuillonDlg::DescribeDevice(uint32_t code, bool useSavedName)
+DeviceDescription CQuillonDlg::DescribeDevice(uint32_t code, NameSource source)
 {
-    return DescribeDeviceCode({&catalogue, memory, &sensorNames, &commonTexts}, code, useSavedName);
+    return DescribeDeviceCode({&catalogue, memory, &sensorNames, &commonTexts}, code, source);
 }
 
 std::string CQuillonDlg::FormatFunctionValue(uint8_t typeCode, int channel, int function,

@@ -15,11 +15,11 @@ namespace quillon {
 
 namespace {
 
-constexpr uint32_t kFixedLayout = 0xC4208022;
-constexpr uint32_t kFixedTransparency = 0x50FF00FF;
-constexpr uint32_t kFixedImageFlags = 0x72;
-constexpr uint32_t kNavigationStyle = 0x44004009;
-constexpr uint32_t kMultiLineStyle = 0x44104009;
+// The image in the middle, a caption along the bottom.
+constexpr uint32_t kFixedLayout =
+    kLayoutHighBits | kLayoutTextFromBitmapTop | BitmapAt(Place::Half, Place::Half) | TextAt(Place::NearEdge, Place::FarEdge);
+constexpr uint32_t kFixedTransparency = kDisabledKeyColour;
+constexpr uint32_t kFixedImageFlags = kDrawAtNaturalSizeCentred;
 constexpr uint32_t kHeadingColour = 0xC58934;
 constexpr int kButtonSize = 64;
 constexpr int kHeadingWidth = 550;
@@ -27,8 +27,9 @@ constexpr int kHeadingWidth = 550;
 constexpr std::array<int, 6> kNavigationLines{3, 2, 1, 1, 0, 0};
 constexpr std::array<int, 6> kStateLines{4, 2, 0, 0, 5, 1};
 // Tabs: the glyph in the upper part, the caption in the strip below it.
-constexpr uint32_t kTabStyle = kMultiLineStyle | kButtonDrawText;
-constexpr uint32_t kTabLayout = kFixedLayout | 0x200; // the caption centred across the tab
+constexpr uint32_t kTabStyle = kImageToggleStyle | kButtonDrawText;
+constexpr uint32_t kTabLayout = // the caption centred across the tab
+    kLayoutHighBits | kLayoutTextFromBitmapTop | BitmapAt(Place::Half, Place::Half) | TextAt(Place::Half, Place::FarEdge);
 constexpr QRect kTabCaption(2, 44, 60, 17);
 constexpr int kTabCaptionPixels = 11;
 // The common texts: the tooltips of the six tabs are lines 2..7 of object 2 for area 0, and so
@@ -120,7 +121,7 @@ void CQuillonDlg::LayoutFixedControls()
 {
     const int height1 = TextHeight(8);
     for (CMyStatic* heading : {heading1, heading2}) {
-        heading->SetStyle(0x19);
+        heading->SetStyle(kTextPoolStyle);
         heading->SetTextColour(ColourFromBgr(kHeadingColour));
         heading->SetText({});
     }
@@ -136,8 +137,8 @@ void CQuillonDlg::LayoutFixedControls()
     configurationLine->SetTextColour(ColourFromBgr(kHeadingColour));
     configurationLine->setGeometry(575, 46, 210, 3 * TextHeight(kDefaultFontSlot) + 2);
 
-    backButton->SetStyle(kNavigationStyle);
-    nextButton->SetStyle(kNavigationStyle);
+    backButton->SetStyle(kImageButtonStyle);
+    nextButton->SetStyle(kImageButtonStyle);
     SetFixedBitmaps(*backButton, 7, kNavigationLines);
     SetFixedBitmaps(*nextButton, 8, kNavigationLines);
     backButton->setGeometry(575, 516, kButtonSize, kButtonSize);
@@ -158,7 +159,7 @@ void CQuillonDlg::LayoutFixedControls()
     const int areaLeft = (820 - 84 * kWorkAreaCount) / 2;
     for (int k = 0; k < kWorkAreaCount; ++k) {
         CMyButton& area = *WorkAreaButton(k);
-        area.SetStyle(kNavigationStyle);
+        area.SetStyle(kImageButtonStyle);
         SetFixedBitmaps(area, 11 + k, kStateLines);
         area.setGeometry(areaLeft + 84 * k, 500, kButtonSize, kButtonSize);
         area.setVisible(true);
@@ -190,7 +191,7 @@ void CQuillonDlg::LayoutLanguageButtons()
     int left = 197 + 42 * (kLanguageCount - offered);
     for (int k = 0; k < kLanguageCount; ++k) {
         CMyButton& button = *LanguageButton(k);
-        button.SetStyle(kMultiLineStyle);
+        button.SetStyle(kImageToggleStyle);
         SetFixedBitmaps(button, k, kStateLines);
         const bool offeredHere = !mainLayout.IsLoaded() || !mainLayout.GetText(kLanguageFoldersObject, k).empty();
         button.setVisible(offeredHere);

@@ -37,10 +37,9 @@ bool CQuillonDlg::event(QEvent* event)
 
 void CQuillonDlg::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
-    intptr_t result = 0;
     const auto toScreen = [&] {
         if (activeScreen)
-            static_cast<void>(activeScreen->OnMessage(message, wParam, lParam, &result));
+            static_cast<void>(activeScreen->OnMessage(message, wParam, lParam));
     };
     switch (message) {
     case MSG_UPDATE_CONTROLS:

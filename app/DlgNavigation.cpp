@@ -29,7 +29,7 @@ int CQuillonDlg::SwitchToScreen(int number, Fallback fallback)
         if (fallback == Fallback::Yes)
             return -1; // the failed screen stays, as the caller asked for no further fallback
         DestroyActiveScreen();
-        SetPoolState(true, true, false, false);
+        HideAndDisablePools();
         return SwitchToScreen(previous, Fallback::Yes);
     }
     activeScreen->RestoreViewState();

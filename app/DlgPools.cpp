@@ -19,8 +19,14 @@ namespace quillon {
 namespace {
 
 constexpr int kButtonPoolSize = 20;
-constexpr uint32_t kPoolTransparency = 0x50FF00FF;
-constexpr uint32_t kPoolImageFlags = 0x72;
+constexpr uint32_t kPoolTransparency = kDisabledKeyColour;
+constexpr uint32_t kPoolImageFlags = kDrawAtNaturalSizeCentred;
+// Check boxes and radio buttons: the glyph at the left, the text beside it.
+constexpr uint32_t kGlyphLayout =
+    kLayoutHighBits | kLayoutTextRightOfBitmap | BitmapAt(Place::NearEdge, Place::Half) | TextAt(Place::NearEdge, Place::Half);
+// Routing buttons: the image in the middle, a caption along the bottom.
+constexpr uint32_t kRouteLayout =
+    kLayoutHighBits | kLayoutTextFromBitmapTop | BitmapAt(Place::Half, Place::Half) | TextAt(Place::NearEdge, Place::FarEdge);
 
 // The control id becomes the object name, which names the control in traces and tests.
 template <class Control>
@@ -43,7 +49,10 @@ void ResetCommon(QWidget* control)
     control->setToolTip({});
 }
 
-void ResetButton(CMyButton* button, uint32_t style, uint32_t layout, bool keepCheck)
+// Whether a reset button keeps the check it had: the routing and glyph pools keep theirs.
+enum class KeepCheck { No, Yes };
+
+void ResetButton(CMyButton* button, uint32_t style, uint32_t layout, KeepCheck keep)
 {
     const bool checked = button->IsChecked();
     ResetCommon(button);
@@ -54,7 +63,7 @@ void ResetButton(CMyButton* button, uint32_t style, uint32_t layout, bool keepCh
     button->SetLayout(layout);
     button->SetTransparentColour(kPoolTransparency);
     button->SetImageDrawFlags(kPoolImageFlags);
-    button->SetCheck(keepCheck && checked);
+    button->SetCheck(keep == KeepCheck::Yes && checked);
 }
 
 void ResetList(QTreeWidget* list)
@@ -99,13 +108,13 @@ void CQuillonDlg::CreatePools()
 void CQuillonDlg::ResetPoolControls()
 {
     for (CMyButton* button : pools.buttonsA.Elements())
-        ResetButton(button, 0x01808019, 0xC4082020, false);
+        ResetButton(button, kTextCheckBoxStyle, kGlyphLayout, KeepCheck::No);
     for (CMyButton* button : pools.buttonsB.Elements())
-        ResetButton(button, 0x44004019, 0xC4208022, true);
+        ResetButton(button, kImageButtonStyle, kRouteLayout, KeepCheck::Yes);
     const std::array<std::string, 6> poolC{LayoutPath(9, 0), LayoutPath(9, 1), LayoutPath(9, 2),
                                            LayoutPath(9, 2), LayoutPath(9, 0), LayoutPath(9, 1)};
     for (CMyButton* button : pools.buttonsC.Elements()) {
-        ResetButton(button, 0x45200019, 0xC4082020, true);
+        ResetButton(button, kImageRadioStyle, kGlyphLayout, KeepCheck::Yes);
         static_cast<void>(button->SetBitmaps(poolC));
     }
     for (QLineEdit* edit : pools.edits.Elements()) {
@@ -140,33 +149,25 @@ void CQuillonDlg::ResetPoolControls()
         ResetCommon(picker);
 }
 
-void CQuillonDlg::SetPoolState(bool showFlag, bool enableFlag, bool show, bool enable)
+void CQuillonDlg::HideAndDisablePools()
 {
-    const auto enableAll = [this, enable] {
-        auto apply = [enable](const auto& pool) {
-            for (QWidget* control : pool.Elements())
-                control->setEnabled(enable);
-        };
-        apply(pools.buttonsA), apply(pools.buttonsB), apply(pools.buttonsC), apply(pools.edits);
-        for (CMyStatic* text : pools.texts.Elements())
-            text->Enable(enable);
-        apply(pools.lists), apply(pools.tree), apply(pools.combos), apply(pools.sliders);
-        apply(pools.progressBars), apply(pools.dateTimes);
+    // Controls are disabled after they vanish.
+    const auto hide = [](const auto& pool) {
+        for (QWidget* control : pool.Elements())
+            control->setVisible(false);
     };
-    // Controls are enabled before they appear and disabled after they vanish.
-    if (show && enableFlag)
-        enableAll();
-    if (showFlag) {
-        auto apply = [show](const auto& pool) {
-            for (QWidget* control : pool.Elements())
-                control->setVisible(show);
-        };
-        apply(pools.buttonsA), apply(pools.buttonsB), apply(pools.buttonsC), apply(pools.edits);
-        apply(pools.texts), apply(pools.lists), apply(pools.tree), apply(pools.combos);
-        apply(pools.sliders), apply(pools.progressBars);
-    }
-    if (!show && enableFlag)
-        enableAll();
+    hide(pools.buttonsA), hide(pools.buttonsB), hide(pools.buttonsC), hide(pools.edits);
+    hide(pools.texts), hide(pools.lists), hide(pools.tree), hide(pools.combos);
+    hide(pools.sliders), hide(pools.progressBars);
+    const auto disable = [](const auto& pool) {
+        for (QWidget* control : pool.Elements())
+            control->setEnabled(false);
+    };
+    disable(pools.buttonsA), disable(pools.buttonsB), disable(pools.buttonsC), disable(pools.edits);
+    for (CMyStatic* text : pools.texts.Elements())
+        text->Enable(false);
+    disable(pools.lists), disable(pools.tree), disable(pools.combos), disable(pools.sliders);
+    disable(pools.progressBars), disable(pools.dateTimes);
 }
 
 } // namespace quillon

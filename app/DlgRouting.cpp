@@ -41,54 +41,39 @@ void CQuillonDlg::ConnectPools()
     for (QLineEdit* edit : pools.edits.Elements())
         connect(edit, &QLineEdit::textChanged, this,
                 route([edit](CScreen& s, const QString&) { s.OnEditChange(edit); }));
-    for (QComboBox* combo : pools.combos.Elements()) {
+    for (QComboBox* combo : pools.combos.Elements())
         connect(combo, &QComboBox::activated, this, route([combo](CScreen& s, int) { s.OnComboSelChange(combo); }));
-        connect(combo, &QComboBox::editTextChanged, this,
-                route([combo](CScreen& s, const QString&) { s.OnComboEditChange(combo); }));
-    }
 
     for (QTreeWidget* list : pools.lists.Elements()) {
         connect(list, &QTreeWidget::itemClicked, this, route([list](CScreen& s, QTreeWidgetItem* item, int column) {
-                    intptr_t result = 0;
-                    s.OnListClick({list, item, column}, &result, list);
+                    s.OnListClick({list, item, column}, list);
                 }));
         connect(list->header(), &QHeaderView::sectionClicked, this, route([list](CScreen& s, int column) {
-                    intptr_t result = 0;
-                    s.OnListColumnClick({list, nullptr, column}, &result, list);
+                    s.OnListColumnClick({list, nullptr, column}, list);
                 }));
         // The selection moving away from a row, then arriving at another.
         connect(list, &QTreeWidget::currentItemChanged, this,
                 route([list](CScreen& s, QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-                    intptr_t result = 0;
                     if (previous != nullptr)
-                        s.OnListItemChanging({list, previous, 0}, &result, list);
+                        s.OnListItemChanging({list, previous, 0}, list);
                     if (current != nullptr)
-                        s.OnListItemChanged({list, current, 0}, &result, list);
+                        s.OnListItemChanged({list, current, 0}, list);
                 }));
     }
 
     for (QTreeWidget* tree : pools.tree.Elements()) {
         const auto notice = [tree](QTreeWidgetItem* item) { return ControlNotice{tree, item, 0}; };
         connect(tree, &QTreeWidget::itemClicked, this, route([tree, notice](CScreen& s, QTreeWidgetItem* item, int) {
-                    intptr_t result = 0;
-                    s.OnTreeClick(notice(item), &result, tree);
+                    s.OnTreeClick(notice(item), tree);
                 }));
         connect(tree, &QTreeWidget::itemDoubleClicked, this,
                 route([tree, notice](CScreen& s, QTreeWidgetItem* item, int) {
-                    intptr_t result = 0;
-                    s.OnTreeDoubleClick(notice(item), &result, tree);
+                    s.OnTreeDoubleClick(notice(item), tree);
                 }));
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 route([tree, notice](CScreen& s, QTreeWidgetItem* item, QTreeWidgetItem*) {
-                    intptr_t result = 0;
-                    s.OnTreeSelChanged(notice(item), &result, tree);
+                    s.OnTreeSelChanged(notice(item), tree);
                 }));
-        const auto expanded = route([tree, notice](CScreen& s, QTreeWidgetItem* item) {
-            intptr_t result = 0;
-            s.OnTreeItemExpanded(notice(item), &result, tree);
-        });
-        connect(tree, &QTreeWidget::itemExpanded, this, expanded);
-        connect(tree, &QTreeWidget::itemCollapsed, this, expanded);
     }
 
     for (CMySliderCtrl* slider : pools.sliders.Elements()) {
@@ -100,8 +85,7 @@ void CQuillonDlg::ConnectPools()
     }
     for (QTimeEdit* picker : pools.dateTimes.Elements())
         connect(picker, &QTimeEdit::timeChanged, this, route([picker](CScreen& s, QTime) {
-                    intptr_t result = 0;
-                    s.OnDateTimeChange({picker, nullptr, -1}, &result, picker);
+                    s.OnDateTimeChange({picker, nullptr, -1}, picker);
                 }));
 }
 

@@ -38,10 +38,10 @@ std::optional<std::string> NamesFromDeviceSlots(const CSpeicherManager& memory, 
 
 } // namespace
 
-DeviceDescription DescribeDeviceCode(const DescriptionSources& sources, uint32_t code, bool useSavedName)
+DeviceDescription DescribeDeviceCode(const DescriptionSources& sources, uint32_t code, NameSource source)
 {
     DeviceDescription result;
-    if (useSavedName) {
+    if (source == NameSource::SavedNameOnly) {
         result.description = SavedName(sources, code);
         result.quality = result.description.empty() ? DescriptionQuality::Unknown : DescriptionQuality::SavedName;
         return result;

@@ -22,8 +22,8 @@ struct DescriptionSources {
 };
 
 // `code`: type code, two further address bytes and the channel (1..8, 0 for any), most
-// significant first. With `useSavedName` only the saved name is looked at.
+// significant first. NameSource::SavedNameOnly looks at the saved name alone.
 [[nodiscard]] DeviceDescription DescribeDeviceCode(const DescriptionSources& sources, uint32_t code,
-                                                   bool useSavedName);
+                                                   NameSource source);
 
 } // namespace quillon

@@ -13,6 +13,9 @@ enum class DescriptionQuality : int {
     DeviceWords = 3, // the central's own device list names it
 };
 
+// Where a code's words may come from: everything that can name it, or only the name the user saved.
+enum class NameSource { AnySource, SavedNameOnly };
+
 struct DeviceDescription {
     std::string description;
     std::string typeName;

@@ -116,7 +116,7 @@ void LoadTypeNames(std::FILE* out, int language, TypeNames& names)
 void PrintCentral(std::FILE* out, const CSpeicherManager& manager, int language)
 {
     CSpeicher& image = *manager.currentImage();
-    std::fprintf(out, "revision: %d (ported to %d)\n", manager.GetImageVersion(true), image.GetVersion());
+    std::fprintf(out, "revision: %d (ported to %d)\n", manager.GetImageVersion(ImageCopy::Read), image.GetVersion());
     PrintSettings(out, image);
     PrintDevices(out, image);
     PrintGroups(out, image);

@@ -19,12 +19,12 @@ int Port(const Arguments& arguments)
     CSpeicherManager manager;
     if (Failed(LoadImageFile(manager, arguments[0], ImageKind::Central)))
         return 1;
-    const int revision = manager.GetImageVersion(true);
+    const int revision = manager.GetImageVersion(ImageCopy::Read);
     if (Failed(manager.SaveHex(FromNativePath(arguments[1]), nullptr))) {
         std::fprintf(stderr, "quillon-cli: \"%s\" could not be written\n", arguments[1].c_str());
         return 1;
     }
-    std::printf("ported revision %d to revision %d: %s\n", revision, manager.GetImageVersion(false),
+    std::printf("ported revision %d to revision %d: %s\n", revision, manager.GetImageVersion(ImageCopy::Current),
                 arguments[1].c_str());
     return 0;
 }

@@ -30,7 +30,7 @@ int Read(const Arguments& arguments)
     const BackupResult result = ReadCentralInto(link, manager, "read", *out);
     if (result == BackupResult::Failed)
         return 1;
-    const int revision = manager.GetImageVersion(true);
+    const int revision = manager.GetImageVersion(ImageCopy::Read);
     std::printf("read revision %d, saved as the central holds it: %s\n", revision, out->c_str());
     if (revision != CSpeicherManager::kProgramRevision)
         std::printf("note: the program edits this configuration ported to revision %d (quillon-cli port %s EDIT.hex)\n",

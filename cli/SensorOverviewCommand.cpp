@@ -116,8 +116,8 @@ int SensorOverview(const Arguments& arguments)
     ScreenDescription commonTexts;
     static_cast<void>(LoadCommonTexts(programFolder, language, commonTexts));
     const DescriptionSources sources{&catalogue, nullptr, &names, &commonTexts};
-    const DescribeCode describe = [&sources](uint32_t code, bool useSavedName) {
-        return DescribeDeviceCode(sources, code, useSavedName);
+    const DescribeCode describe = [&sources](uint32_t code, NameSource source) {
+        return DescribeDeviceCode(sources, code, source);
     };
 
     const std::string sensorCode = SensorCodeText(manager.GetSensorOwnCode());

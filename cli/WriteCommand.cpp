@@ -32,9 +32,9 @@ void PlanChangedBlocks(const CSpeicherManager& central, const CSpeicherManager& 
 {
     CSpeicher* held = central.readImage();
     const int revision = held != nullptr ? held->GetVersion() : 0;
-    if (revision != manager.GetImageVersion(false)) {
+    if (revision != manager.GetImageVersion(ImageCopy::Current)) {
         std::printf("changed: the central holds revision %d, the file %d: every block is written\n", revision,
-                    manager.GetImageVersion(false));
+                    manager.GetImageVersion(ImageCopy::Current));
         return;
     }
     const std::vector<AddressSpan> spans = WrittenSpans(manager, extent);

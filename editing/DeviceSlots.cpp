@@ -34,7 +34,7 @@ std::vector<DeviceSlot> DevicesInUse(const CSpeicherManager& manager)
 
 std::string DeviceName(const CSpeicherManager& manager, const DeviceSlot& slot)
 {
-    std::string name = manager.GetName(slot.word.NameNumber(), false);
+    std::string name = manager.GetName(slot.word.NameNumber(), ImageCopy::Current);
     if (slot.word.NameNumber() != 0)
         return name;
     char number[16];

@@ -89,8 +89,8 @@ int StoreGroupEntries(CSpeicherManager& manager, const GroupEntries& entries)
 
 std::string GroupLabel(const CSpeicherManager& manager, uint8_t nameNumber, int group)
 {
-    if (nameNumber >= kFirstOwnName && nameNumber < manager.GetNameCount(false))
-        return manager.GetName(nameNumber, false);
+    if (nameNumber >= kFirstOwnName && nameNumber < manager.GetNameCount(ImageCopy::Current))
+        return manager.GetName(nameNumber, ImageCopy::Current);
     return DefaultGroupLabel(manager, group);
 }
 
@@ -98,7 +98,7 @@ std::string DefaultGroupLabel(const CSpeicherManager& manager, int group, std::s
 {
     char number[16];
     std::snprintf(number, sizeof number, "%d", group + 1);
-    return manager.GetName(kDefaultName, false) + std::string(separator) + number;
+    return manager.GetName(kDefaultName, ImageCopy::Current) + std::string(separator) + number;
 }
 
 } // namespace quillon

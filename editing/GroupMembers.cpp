@@ -58,19 +58,19 @@ void GroupMembers::Clear()
 
 int GroupMembers::NextEmptyAfter(int slot) const
 {
-    return NextAfter(slot, false);
+    return NextAfter(slot, SlotHolds::Nothing);
 }
 
 int GroupMembers::NextMemberAfter(int slot) const
 {
-    return NextAfter(slot, true);
+    return NextAfter(slot, SlotHolds::Member);
 }
 
-int GroupMembers::NextAfter(int slot, bool member) const
+int GroupMembers::NextAfter(int slot, SlotHolds wanted) const
 {
     for (int step = 1; step <= kMemberSlots; ++step) {
         const int candidate = ((slot + step) % kMemberSlots + kMemberSlots) % kMemberSlots;
-        if (Shows(candidate) == member)
+        if (Shows(candidate) == (wanted == SlotHolds::Member))
             return candidate;
     }
     return -1;

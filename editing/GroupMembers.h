@@ -37,7 +37,8 @@ public:
     [[nodiscard]] int FirstEmpty() const { return NextEmptyAfter(kMemberSlots - 1); }
 
 private:
-    [[nodiscard]] int NextAfter(int slot, bool member) const;
+    enum class SlotHolds { Nothing, Member };
+    [[nodiscard]] int NextAfter(int slot, SlotHolds wanted) const;
 
     GroupEntry& entry_;
     const std::vector<DeviceSlot>& devices_;

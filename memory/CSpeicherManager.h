@@ -18,6 +18,10 @@ class CSpeicherUWS;
 class Progress;
 struct HexRecord;
 
+// Which of the central's images a getter reads: the one the screens edit (revision 14), or the one
+// as the central or the file held it before porting.
+enum class ImageCopy { Current, Read };
+
 // The memory model: owns the design tables built from the data folder and every memory image
 // (current, read and template image of the central unit, and the sensor image). Screens and jobs
 // reach device data only through its operations.
@@ -93,6 +97,14 @@ public:
     // For a caller that cleared a bit and puts it back when its work did not happen.
     void SetFlags(uint32_t mask) { flags_.fetch_or(mask); }
     void SetSensorFlags(uint32_t mask) { sensorFlags_.fetch_or(mask); }
+    [[nodiscard]] DesignState CentralDesign() const
+    {
+        return (flags() & kCentralDesignLoaded) != 0 ? DesignState::Loaded : DesignState::Missing;
+    }
+    [[nodiscard]] DesignState SensorDesign() const
+    {
+        return (sensorFlags() & kSensorDesignLoaded) != 0 ? DesignState::Loaded : DesignState::Missing;
+    }
     // Null for an InfoId outside the table.
     [[nodiscard]] const DesignElement* GetInfoData(uint32_t infoId) const;
     [[nodiscard]] const DesignElement* GetSensorInfoData(uint32_t infoId) const;
@@ -106,12 +118,12 @@ public:
     // A fresh revision-14 image holding a copy of the template.
     [[nodiscard]] int RebuildCurrentFromTemplate();
 
-    // ---- Access to the current image (or the read image where named) ------------------------
-    [[nodiscard]] int GetImageVersion(bool fromRead) const;
-    [[nodiscard]] int GetImageHeaderByte2(bool fromRead) const;
-    [[nodiscard]] int GetImageHeaderByte14(bool fromRead) const;
-    [[nodiscard]] int GetNameCount(bool fromRead) const;
-    [[nodiscard]] int GetNameCount2(bool fromRead) const;
+    // ---- Access to the current image (or the one an ImageCopy names) -------------------------
+    [[nodiscard]] int GetImageVersion(ImageCopy copy) const;
+    [[nodiscard]] int GetImageHeaderByte2(ImageCopy copy) const;
+    [[nodiscard]] int GetImageHeaderByte14(ImageCopy copy) const;
+    [[nodiscard]] int GetNameCount(ImageCopy copy) const;
+    [[nodiscard]] int GetNameCount2(ImageCopy copy) const;
     [[nodiscard]] int GetDeviceWordCount() const;
     [[nodiscard]] int GetTimeBlock(int i, uint8_t* block, int which) const;
     [[nodiscard]] int SetTimeBlock(int i, const uint8_t* block, int which);
@@ -140,7 +152,7 @@ public:
     [[nodiscard]] int SetOptionFlag(int k, uint8_t value);
     [[nodiscard]] int TestOptionBit(uint8_t mask) const;
     [[nodiscard]] std::string GetNumberedText(int language, int number) const;
-    [[nodiscard]] std::string GetName(int n, bool fromRead) const;
+    [[nodiscard]] std::string GetName(int n, ImageCopy copy) const;
     [[nodiscard]] int SetName(int n, std::string_view text);
     [[nodiscard]] int StoreReadData(uint32_t address, uint32_t length, const uint8_t* data);
     [[nodiscard]] int ReadCurrent(uint32_t address, uint32_t length, uint8_t* destination) const;
@@ -182,8 +194,8 @@ private:
     [[nodiscard]] int PrepareSensorImage();
     void ResetCentralTables();
     void ResetSensorTable();
-    // The image the "fromRead" getters look at.
-    [[nodiscard]] const CSpeicher* Selected(bool fromRead) const;
+    // The image the getters that take an ImageCopy look at.
+    [[nodiscard]] const CSpeicher* Selected(ImageCopy copy) const;
     // A sensor image exists and the sensor design is loaded.
     [[nodiscard]] bool SensorDesignReady() const;
     // Porting builds a new image and leaves the manager's images alone; null / failure on error.

@@ -29,40 +29,40 @@ bool InRange(uint32_t address, uint32_t length)
 
 } // namespace
 
-const CSpeicher* CSpeicherManager::Selected(bool fromRead) const
+const CSpeicher* CSpeicherManager::Selected(ImageCopy copy) const
 {
     if (!current_)
         return nullptr;
-    return fromRead ? read_.get() : current_.get();
+    return copy == ImageCopy::Read ? read_.get() : current_.get();
 }
 
-int CSpeicherManager::GetImageVersion(bool fromRead) const
+int CSpeicherManager::GetImageVersion(ImageCopy copy) const
 {
-    const CSpeicher* image = Selected(fromRead);
+    const CSpeicher* image = Selected(copy);
     return image != nullptr ? image->GetVersion() : 0;
 }
 
-int CSpeicherManager::GetImageHeaderByte2(bool fromRead) const
+int CSpeicherManager::GetImageHeaderByte2(ImageCopy copy) const
 {
-    const CSpeicher* image = Selected(fromRead);
+    const CSpeicher* image = Selected(copy);
     return image != nullptr ? image->GetHeaderByte2() : 0;
 }
 
-int CSpeicherManager::GetImageHeaderByte14(bool fromRead) const
+int CSpeicherManager::GetImageHeaderByte14(ImageCopy copy) const
 {
-    const CSpeicher* image = Selected(fromRead);
+    const CSpeicher* image = Selected(copy);
     return image != nullptr ? image->GetHeaderByte14() : 0;
 }
 
-int CSpeicherManager::GetNameCount(bool fromRead) const
+int CSpeicherManager::GetNameCount(ImageCopy copy) const
 {
-    const CSpeicher* image = Selected(fromRead);
+    const CSpeicher* image = Selected(copy);
     return image != nullptr ? image->GetNameCount() : 0;
 }
 
-int CSpeicherManager::GetNameCount2(bool fromRead) const
+int CSpeicherManager::GetNameCount2(ImageCopy copy) const
 {
-    const CSpeicher* image = Selected(fromRead);
+    const CSpeicher* image = Selected(copy);
     return image != nullptr ? image->GetNameCount2() : 0;
 }
 
@@ -252,13 +252,13 @@ std::string CSpeicherManager::GetNumberedText(int language, int number) const
     return current_ ? current_->GetNumberedText(language, number) : std::string();
 }
 
-std::string CSpeicherManager::GetName(int n, bool fromRead) const
+std::string CSpeicherManager::GetName(int n, ImageCopy copy) const
 {
     if (!current_)
         return {};
     // The language is always the one the current configuration shows.
     const int language = current_->GetLanguage();
-    const CSpeicher* image = Selected(fromRead);
+    const CSpeicher* image = Selected(copy);
     return image != nullptr ? image->GetText(language, n) : std::string();
 }
 

@@ -42,7 +42,7 @@ int RangeOf(const std::vector<std::string>& list, bool hasImage, int index, uint
 int CSpeicherManager::UWS_GetData(uint32_t infoId, uint32_t index, std::string_view hexText)
 {
     constexpr std::string_view kName = "UWS_GetData";
-    if (!ReadyToStore(sensor_ != nullptr, sensorFlags() & kSensorDesignLoaded, kName))
+    if (!ReadyToStore(sensor_ != nullptr, SensorDesign(), kName))
         return kFailed;
     const DesignElement* element = GetSensorInfoData(infoId);
     const auto address =
@@ -55,7 +55,7 @@ int CSpeicherManager::UWS_GetData(uint32_t infoId, uint32_t index, std::string_v
 int CSpeicherManager::LoadSensorDefault(std::string_view path)
 {
     static constexpr DefaultFileKind kKind{"UWS_Default", "UWS_Default", &CSpeicherManager::UWS_GetData};
-    return ReadDefaultFile(*this, kKind, sensorFlags() & kSensorDesignLoaded, path);
+    return ReadDefaultFile(*this, kKind, SensorDesign(), path);
 }
 
 int CSpeicherManager::LoadSensorFastread(std::string_view path)
@@ -64,7 +64,7 @@ int CSpeicherManager::LoadSensorFastread(std::string_view path)
         {"[DATEN]", "UWS Fastread", "UWS_Fastread", &sensorFastRead_},
         {"[DATENWRITE]", "UWS FastreadW", "UWS_FastreadW", &sensorFastWrite_},
     };
-    return LoadFastReadFile(path, "UWS Fastread", sensorFlags() & kSensorDesignLoaded, sections);
+    return LoadFastReadFile(path, "UWS Fastread", SensorDesign(), sections);
 }
 
 int CSpeicherManager::GetSensorReadRange(int index, uint32_t& start, uint32_t& count, int& total) const
@@ -193,7 +193,7 @@ void CSpeicherManager::DeleteSensorImage()
 
 bool CSpeicherManager::SensorDesignReady() const
 {
-    return sensor_ != nullptr && (sensorFlags() & kSensorDesignLoaded) != 0;
+    return sensor_ != nullptr && SensorDesign() == DesignState::Loaded;
 }
 
 } // namespace quillon

@@ -24,10 +24,10 @@ std::string_view Field(std::string_view line, std::size_t from, std::size_t leng
 
 } // namespace
 
-int ReadDefaultFile(CSpeicherManager& manager, const DefaultFileKind& kind, bool designLoaded, std::string_view path)
+int ReadDefaultFile(CSpeicherManager& manager, const DefaultFileKind& kind, DesignState design, std::string_view path)
 {
     const FilePtr file = OpenLoaderFile(path, kind.name);
-    if (!file || !LoaderDesignReady(designLoaded, kind.name))
+    if (!file || !LoaderDesignReady(design, kind.name))
         return kFailed;
     LineReader reader(file.get(), path);
     std::string line;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignElement.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -17,7 +19,7 @@ struct DefaultFileKind {
 
 // One value a line: InfoId (two hex digits), a separator, element index (two hex digits), a
 // separator, the value's hex digits to the end of the line. Stops at the first value not stored.
-[[nodiscard]] int ReadDefaultFile(CSpeicherManager& manager, const DefaultFileKind& kind, bool designLoaded,
+[[nodiscard]] int ReadDefaultFile(CSpeicherManager& manager, const DefaultFileKind& kind, DesignState design,
                                   std::string_view path);
 
 } // namespace quillon

@@ -5,6 +5,9 @@
 
 namespace quillon {
 
+// Whether the design table that loaders and stores write through has been read yet.
+enum class DesignState { Missing, Loaded };
+
 // Where one kind of data (an InfoId) lies in an image: element i at start + i * size.
 // A stored entry always satisfies start + size * count - 1 <= end.
 struct DesignElement {

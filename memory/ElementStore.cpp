@@ -19,11 +19,11 @@ void ShowStoreError(std::string_view operation, std::string_view reason)
     ShowError(std::string(operation) + " - " + std::string(reason));
 }
 
-bool ReadyToStore(bool hasImage, bool designLoaded, std::string_view operation)
+bool ReadyToStore(bool hasImage, DesignState design, std::string_view operation)
 {
     if (!hasImage)
         return false;
-    if (!designLoaded) {
+    if (design == DesignState::Missing) {
         ShowStoreError(operation, "Speicher nicht initialisiert");
         return false;
     }

@@ -27,7 +27,7 @@ struct ElementRequest {
 void ShowStoreError(std::string_view operation, std::string_view reason);
 
 // No image fails quietly; a design that is not loaded is reported.
-[[nodiscard]] bool ReadyToStore(bool hasImage, bool designLoaded, std::string_view operation);
+[[nodiscard]] bool ReadyToStore(bool hasImage, DesignState design, std::string_view operation);
 
 // The element's address after the remaining checks, or nothing after the message.
 [[nodiscard]] std::optional<uint32_t> LocateElement(const ElementRequest& request);

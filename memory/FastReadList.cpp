@@ -69,7 +69,7 @@ bool CheckFastReadLine(std::string_view line, std::string_view faultName)
     return true;
 }
 
-int LoadFastReadFile(std::string_view path, std::string_view fileName, bool designLoaded,
+int LoadFastReadFile(std::string_view path, std::string_view fileName, DesignState design,
                      std::span<const FastReadSection> sections)
 {
     const FilePtr file = OpenLoaderFile(path, fileName);
@@ -77,7 +77,7 @@ int LoadFastReadFile(std::string_view path, std::string_view fileName, bool desi
         return kFailed;
     for (const FastReadSection& section : sections)
         section.entries->clear();
-    if (!LoaderDesignReady(designLoaded, fileName))
+    if (!LoaderDesignReady(design, fileName))
         return kFailed;
 
     const FastReadSection* current = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignElement.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,7 +21,7 @@ struct FastReadSection {
 
 // Replaces the lists with the file's ranges. `fileName` leads the path, open and design messages.
 // Rejected lines are reported and skipped; an empty list is reported but does not fail the load.
-[[nodiscard]] int LoadFastReadFile(std::string_view path, std::string_view fileName, bool designLoaded,
+[[nodiscard]] int LoadFastReadFile(std::string_view path, std::string_view fileName, DesignState design,
                                    std::span<const FastReadSection> sections);
 
 // Checks one line of a section; true when it is a valid range, otherwise false after the message.

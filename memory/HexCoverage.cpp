@@ -72,7 +72,7 @@ std::vector<AddressSpan> WrittenSpans(const CSpeicherManager& manager, WriteExte
 {
     std::vector<AddressSpan> spans{{0, kOwnAddress},
                                    {kOwnAddress + kOwnAddressBytes, kFirstBlock - kOwnAddress - kOwnAddressBytes}};
-    if (extent == WriteExtent::All || manager.GetImageVersion(true) != manager.GetImageVersion(false)) {
+    if (extent == WriteExtent::All || manager.GetImageVersion(ImageCopy::Read) != manager.GetImageVersion(ImageCopy::Current)) {
         spans.push_back({kFirstBlock, kHexImageSize - kFirstBlock});
         return spans;
     }
@@ -85,7 +85,7 @@ std::vector<AddressSpan> WrittenSpans(const CSpeicherManager& manager, WriteExte
 
 int TakeFileBytesAsTheyAre(CSpeicherManager& manager, const HexImageData& file)
 {
-    if (manager.GetImageVersion(true) != CSpeicherManager::kProgramRevision)
+    if (manager.GetImageVersion(ImageCopy::Read) != CSpeicherManager::kProgramRevision)
         return kOk;
     CSpeicher* current = manager.currentImage();
     if (current == nullptr)

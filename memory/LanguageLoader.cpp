@@ -101,7 +101,7 @@ private:
 int CSpeicherManager::LoadSprache(std::string_view path)
 {
     const FilePtr file = OpenLoaderFile(path, "Sprache");
-    if (!file || !LoaderDesignReady(flags() & kCentralDesignLoaded, "Sprache"))
+    if (!file || !LoaderDesignReady(CentralDesign(), "Sprache"))
         return kFailed;
     // The count of languages already loaded lives in the template; it numbers this one.
     uint8_t count = 0;

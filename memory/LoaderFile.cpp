@@ -19,11 +19,11 @@ FilePtr OpenLoaderFile(std::string_view path, std::string_view name)
     return file;
 }
 
-bool LoaderDesignReady(bool designLoaded, std::string_view name)
+bool LoaderDesignReady(DesignState design, std::string_view name)
 {
-    if (!designLoaded)
+    if (design == DesignState::Missing)
         ShowError(std::string(name) + " - Speicher nicht initialisiert");
-    return designLoaded;
+    return design == DesignState::Loaded;
 }
 
 } // namespace quillon

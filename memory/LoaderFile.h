@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignElement.h"
 #include "Paths.h"
 
 #include <string_view>
@@ -10,6 +11,6 @@
 namespace quillon {
 
 [[nodiscard]] FilePtr OpenLoaderFile(std::string_view path, std::string_view name);
-[[nodiscard]] bool LoaderDesignReady(bool designLoaded, std::string_view name);
+[[nodiscard]] bool LoaderDesignReady(DesignState design, std::string_view name);
 
 } // namespace quillon

@@ -23,13 +23,13 @@ constexpr std::size_t kCityNameColumn = 5;
 int CSpeicherManager::LoadDefault(std::string_view path)
 {
     static constexpr DefaultFileKind kKind{"Default", "default", &CSpeicherManager::GetData};
-    return ReadDefaultFile(*this, kKind, flags() & kCentralDesignLoaded, path);
+    return ReadDefaultFile(*this, kKind, CentralDesign(), path);
 }
 
 int CSpeicherManager::LoadCity(std::string_view path)
 {
     const FilePtr file = OpenLoaderFile(path, "City");
-    if (!file || !LoaderDesignReady(flags() & kCentralDesignLoaded, "City"))
+    if (!file || !LoaderDesignReady(CentralDesign(), "City"))
         return kFailed;
     LineReader reader(file.get(), path);
     std::string line;
@@ -55,7 +55,7 @@ int CSpeicherManager::LoadCity(std::string_view path)
 int CSpeicherManager::LoadFastread(std::string_view path)
 {
     const FastReadSection sections[] = {{"[DATEN]", "Fastread", "Fastread", &fastRead_}};
-    return LoadFastReadFile(path, "Fastread", flags() & kCentralDesignLoaded, sections);
+    return LoadFastReadFile(path, "Fastread", CentralDesign(), sections);
 }
 
 int CSpeicherManager::GetFastReadRange(int index, uint32_t& start, uint32_t& count) const

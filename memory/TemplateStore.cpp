@@ -57,7 +57,7 @@ int StoreElement(CSpeicher& image, uint32_t infoId, uint64_t element, uint32_t a
 int CSpeicherManager::GetData(uint32_t infoId, uint32_t index, std::string_view hexText)
 {
     constexpr std::string_view kName = "GetData";
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     const DesignElement* element = GetInfoData(infoId);
     const auto address =
@@ -71,7 +71,7 @@ int CSpeicherManager::GetData(uint32_t infoId, uint32_t index, std::string_view 
 int CSpeicherManager::GetStadt(uint32_t cityNumber, std::string_view name)
 {
     constexpr std::string_view kName = "GetStadt";
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     const DesignElement* element = GetInfoData(kCityNameId);
     const uint32_t number = cityNumber & kCityNumberMask;
@@ -90,7 +90,7 @@ int CSpeicherManager::GetStadtIndex(uint32_t language, uint32_t index, std::stri
         ShowStoreError(kName, "Sprache nicht identifiziert");
         return kFailed;
     }
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     const std::string digits = RemoveBlanks(hexText);
     if (!IsCityIndexText(digits)) {
@@ -110,7 +110,7 @@ int CSpeicherManager::GetStadtIndex(uint32_t language, uint32_t index, std::stri
 int CSpeicherManager::GetSprache(uint32_t language, std::string_view name)
 {
     constexpr std::string_view kName = "GetSprache";
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     const DesignElement* element = GetInfoData(kLanguageNameId);
     const auto address =
@@ -124,7 +124,7 @@ int CSpeicherManager::GetSprache(uint32_t language, std::string_view name)
 int CSpeicherManager::GetPLZSprache(uint32_t language, std::string_view label)
 {
     constexpr std::string_view kName = "GetPLZSprache";
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     const DesignElement* element = GetInfoData(kPostcodeLabelId);
     const auto address =
@@ -138,7 +138,7 @@ int CSpeicherManager::GetPLZSprache(uint32_t language, std::string_view label)
 int CSpeicherManager::GetText(uint32_t language, uint32_t infoId, uint32_t index, std::string_view text)
 {
     constexpr std::string_view kName = "GetText";
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     const DesignElement* element = GetInfoData(infoId);
     // The range is that of language 0; each further language follows as a block of its own.
@@ -155,7 +155,7 @@ int CSpeicherManager::GetText(uint32_t language, uint32_t infoId, uint32_t index
 int CSpeicherManager::GetInfo(uint32_t posId, uint8_t& byte, InfoDirection direction)
 {
     constexpr std::string_view kName = "GetInfo";
-    if (!ReadyToStore(template_ != nullptr, flags() & kCentralDesignLoaded, kName))
+    if (!ReadyToStore(template_ != nullptr, CentralDesign(), kName))
         return kFailed;
     if (posId > kLastPosId) {
         ShowStoreError(kName, "Unbekannte POS_ID");

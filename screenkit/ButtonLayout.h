@@ -16,6 +16,20 @@ enum ButtonLayoutBit : uint32_t {
     kLayoutTextFromBitmapTop = 0x200000,
 };
 
+// Where a bitmap or a text sits along one side of its box: one nibble of the layout word.
+enum class Place : uint32_t { NearEdge = 0x0, Quarter = 0x1, Half = 0x2, ThreeQuarters = 0x4, FarEdge = 0x8 };
+
+[[nodiscard]] constexpr uint32_t BitmapAt(Place across, Place down)
+{
+    return static_cast<uint32_t>(across) | static_cast<uint32_t>(down) << 4;
+}
+[[nodiscard]] constexpr uint32_t TextAt(Place across, Place down)
+{
+    return static_cast<uint32_t>(across) << 8 | static_cast<uint32_t>(down) << 12;
+}
+// Carried by the layout words the window sets since their first days; no placement reads them.
+inline constexpr uint32_t kLayoutHighBits = 0xC4000000;
+
 struct ButtonPlacement {
     QRect bitmap;
     QRect textBox;

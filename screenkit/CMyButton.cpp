@@ -39,7 +39,6 @@ void CMyButton::ApplyCreationDefaults()
 void CMyButton::Reset()
 {
     drawState = 0;
-    ResetBackground();
     images.Clear();
     images.SetDrawFlags(0);
     images.SetTransparency(kDefaultKeyColour);
@@ -244,17 +243,15 @@ QSize CMyButton::sizeHint() const
     return size;
 }
 
-bool CMyButton::HandleControlMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result)
+bool CMyButton::HandleControlMessage(uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
     if (message == kCtlCheck) {
         SetCheck(wParam != 0);
     } else if (message == kCtlRedraw) {
         update();
     } else {
-        return CMyWnd::HandleControlMessage(message, wParam, lParam, result);
+        return CMyWnd::HandleControlMessage(message, wParam, lParam);
     }
-    if (result != nullptr)
-        *result = 0;
     return true;
 }
 

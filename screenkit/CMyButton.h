@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonLayout.h"
 #include "CMyObjGroup.h"
 #include "CMyWnd.h"
 #include "ImageStrip.h"
@@ -44,8 +45,22 @@ enum ButtonFrame : int {
     kFrameNormal = 5,
 };
 
-inline constexpr uint32_t kDefaultButtonLayout = 0xC4202222;
-inline constexpr uint32_t kDefaultButtonImageFlags = 0x472;
+// The kinds of button the window shows.
+// An image button that lights up under the mouse: back, next, work areas, the routing buttons.
+inline constexpr uint32_t kImageButtonStyle =
+    kStylePaintsItself | kStyleTransparent | kStyleFlatFace | kButtonDrawBitmaps | kButtonHoverTracking;
+// The same, staying pressed until another is pressed: languages and tabs.
+inline constexpr uint32_t kImageToggleStyle = kImageButtonStyle | kButtonToggle;
+// A check box with its text; it shows no bitmap frames, so the frame never changes.
+inline constexpr uint32_t kTextCheckBoxStyle =
+    kStylePaintsItself | kStyleTransparent | kButtonKeepFrame | kButtonCheckBox | kButtonDrawText;
+// A radio button drawn by its bitmaps, with its text, lighting up under the mouse.
+inline constexpr uint32_t kImageRadioStyle = kStylePaintsItself | kStyleTransparent | kButtonRadio | kButtonDrawText |
+                                             kButtonDrawBitmaps | kButtonHoverTracking;
+
+inline constexpr uint32_t kDefaultButtonLayout =
+    kLayoutHighBits | kLayoutTextFromBitmapTop | BitmapAt(Place::Half, Place::Half) | TextAt(Place::Half, Place::Half);
+inline constexpr uint32_t kDefaultButtonImageFlags = kDrawAtNaturalSizeCentred | kDrawSmoothFixed;
 
 class CMyButton : public QAbstractButton, public CMyWnd {
     Q_OBJECT
@@ -83,7 +98,7 @@ public:
 
     void SetStyle(uint32_t word) override;
     int Measure(QSize& size, int mode) override;
-    bool HandleControlMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) override;
+    bool HandleControlMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
     void Reset() override;
     [[nodiscard]] QSize sizeHint() const override;
 

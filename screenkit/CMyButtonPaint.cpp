@@ -23,7 +23,6 @@ void CMyButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect item = faceRect.isEmpty() ? rect() : faceRect;
-    PaintBackground(painter, rect());
 
     QRect face = item;
     const bool glyphButton = IsCheckBox() || IsRadio();

@@ -26,7 +26,6 @@ void CMyProgressCtrl::Reset()
                palette.color(QPalette::Button), palette.color(QPalette::Highlight), ColourFromBgr(0xC0C0C0)};
     insetLeft = insetTop = insetRight = insetBottom = 0;
     blockLength = 40;
-    ResetBackground();
     update();
 }
 
@@ -134,13 +133,7 @@ void CMyProgressCtrl::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    PaintBackground(painter, rect());
-    if (backgroundImage.IsLoaded(0)) {
-        backgroundImage.SelectFrame(0);
-        (void)backgroundImage.Draw(backgroundImage.Transparency(), rect(), {}, painter, backgroundImage.DrawFlags());
-    } else {
-        painter.fillRect(rect(), colours[kProgressBackground]);
-    }
+    painter.fillRect(rect(), colours[kProgressBackground]);
     if (minimum() >= maximum())
         return;
     const QRect bar = BarRectangle();
@@ -155,10 +148,7 @@ void CMyProgressCtrl::PaintBar(QPainter& painter, const QRect& area, const QRect
         return;
     painter.save();
     painter.setClipRect(bar);
-    if (backgroundImage.IsLoaded(1)) {
-        backgroundImage.SelectFrame(1);
-        (void)backgroundImage.Draw(backgroundImage.Transparency(), bar, {}, painter, backgroundImage.DrawFlags());
-    } else if (styleWord & kProgressSolid) {
+    if (styleWord & kProgressSolid) {
         painter.fillRect(bar, colours[kProgressBarFar]);
     } else {
         const bool barVertical = orientation() == Qt::Vertical;

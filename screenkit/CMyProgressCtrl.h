@@ -13,8 +13,6 @@
 namespace quillon {
 
 enum ProgressStyle : uint32_t {
-    kProgressRotate270 = 0x00400000,
-    kProgressRotate90 = 0x00800000,
     kProgressTextOnBar = 0x00200000,
     kProgressGradientOnBar = 0x01000000,
     kProgressVerticalGradient = 0x02000000,

@@ -2,8 +2,6 @@
 
 #include "Status.h"
 
-#include <QPainter>
-
 namespace quillon {
 
 CMySliderCtrl::CMySliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, parent), CMyWnd(this)
@@ -19,7 +17,6 @@ int CMySliderCtrl::Measure(QSize& size, int)
 
 void CMySliderCtrl::Reset()
 {
-    ResetBackground();
     update();
 }
 
@@ -29,17 +26,6 @@ bool CMySliderCtrl::event(QEvent* event)
     if (IsControlMessage(event))
         return HandleControlEvent(event);
     return QSlider::event(event);
-}
-
-void CMySliderCtrl::paintEvent(QPaintEvent* event)
-{
-    if (PaintsItself()) {
-        // The background stops 2 pixels short across the slider, as under the standard channel.
-        QPainter painter(this);
-        const QRect area = orientation() == Qt::Horizontal ? rect().adjusted(0, 0, 0, -2) : rect().adjusted(0, 0, -2, 0);
-        PaintBackground(painter, area);
-    }
-    QSlider::paintEvent(event);
 }
 
 } // namespace quillon

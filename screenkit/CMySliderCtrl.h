@@ -4,7 +4,7 @@
 
 #include <QSlider>
 
-// A standard slider that can lay the shared background under its groove and handle.
+// A standard slider that answers the control messages like every own control.
 namespace quillon {
 
 class CMySliderCtrl : public QSlider, public CMyWnd {
@@ -17,7 +17,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace quillon

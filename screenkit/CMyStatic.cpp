@@ -20,7 +20,6 @@ void CMyStatic::Reset()
 {
     formatWord = kDefaultStaticFormat;
     textColour = QApplication::palette().color(QPalette::WindowText);
-    ResetBackground();
     update();
 }
 
@@ -83,7 +82,6 @@ void CMyStatic::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    PaintBackground(painter, rect());
     QString fitted = text_;
     QSize size;
     if (FitText(font(), fitted, size, width(), FitMode()) < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CMyWnd.h"
+#include "FitText.h"
 
 #include <QColor>
 #include <QLabel>
@@ -12,10 +13,15 @@
 // Its horizontal alignment is the label's; the format word says how the text is fitted.
 namespace quillon {
 
-inline constexpr uint32_t kDefaultStaticFormat = 0x13D2;
-inline constexpr uint32_t kStaticCentreVertically = 0x1000;
+// The format word: bits 6..9 hold the fit mode FitText is given, bit 12 centres the text down the
+// control. Bit 6, the fit mode's first bit, also lets the text break into lines.
+inline constexpr int kStaticFitShift = 6;
 inline constexpr uint32_t kStaticMultiLine = 0x40;
-inline constexpr uint32_t kTextPoolStyle = 0x19; // paints itself, transparent, colour background
+inline constexpr uint32_t kStaticCentreVertically = 0x1000;
+inline constexpr uint32_t kDefaultStaticFormat =
+    kStaticCentreVertically | static_cast<uint32_t>(kFitStandard) << kStaticFitShift;
+// Every text of the window: drawn by the control over its parent's background.
+inline constexpr uint32_t kTextPoolStyle = kStylePaintsItself | kStyleTransparent;
 
 class CMyStatic : public QLabel, public CMyWnd {
     Q_OBJECT
@@ -41,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] int FitMode() const { return static_cast<int>((formatWord >> 6) & 0xF); }
+    [[nodiscard]] int FitMode() const { return static_cast<int>((formatWord >> kStaticFitShift) & 0xF); }
 
     QString text_;
     QColor textColour;

@@ -5,7 +5,7 @@
 #include "ControlPools.h"
 #include "ImageStrip.h"
 #include "Paths.h"
-#include "ScreenHost.h"
+#include "WidgetHost.h"
 #include "ScreenInfo.h"
 #include "Status.h"
 
@@ -15,11 +15,13 @@ namespace quillon {
 
 namespace {
 
-constexpr uint32_t kClaimButtonLayout = 0xC4082022;
+// The bitmap in the middle, the text beside it.
+constexpr uint32_t kClaimButtonLayout =
+    kLayoutHighBits | kLayoutTextRightOfBitmap | BitmapAt(Place::Half, Place::Half) | TextAt(Place::NearEdge, Place::Half);
 
 } // namespace
 
-CScreen::CScreen(ScreenHost* host) : dialog(host)
+CScreen::CScreen(WidgetHost* host) : dialog(host)
 {
     if (dialog != nullptr) {
         tabOrder[kTabNext] = dialog->NextButton();
@@ -58,7 +60,7 @@ void CScreen::Paint(QPainter&)
         footer->SelectFrame(screenNumber - 1);
 }
 
-intptr_t CScreen::OnMessage(uint32_t, uintptr_t, intptr_t, intptr_t*)
+intptr_t CScreen::OnMessage(uint32_t, uintptr_t, intptr_t)
 {
     return 0;
 }

@@ -14,18 +14,18 @@ class QPainter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// One page of the user interface. A screen owns no windows: it borrows pool controls from its
-// host, fills them from its description and the memory images, and answers the events the host
+// One page of the user interface. A screen owns no windows: it borrows pool controls from the
+// window's widget host, fills them from its description and the memory images, and answers the events the host
 // routes to it.
 namespace quillon {
 
 class CMyButton;
-class ScreenHost;
+class WidgetHost;
 struct LinkAnswer;
 struct LinkPacket;
 struct ScreenInfo;
 
-// What a list, tree or picker reports with an event; the result is set to 0 by the host.
+// What a list, tree or picker reports with an event.
 struct ControlNotice {
     QWidget* from = nullptr;
     QTreeWidgetItem* item = nullptr;
@@ -39,44 +39,39 @@ inline constexpr uint32_t kScreenClaimed = 0x20;
 
 class CScreen {
 public:
-    explicit CScreen(ScreenHost* host);
+    explicit CScreen(WidgetHost* host);
     virtual ~CScreen();
     CScreen(const CScreen&) = delete;
     CScreen& operator=(const CScreen&) = delete;
 
-    virtual void PrePaint() {}
     // Selects the footer frame of this screen; screens that draw more supply their own.
     virtual void Paint(QPainter& painter);
     virtual void OnTimer(int /*timerId*/) {}
     [[nodiscard]] virtual int Create() = 0;
     virtual void UpdateControls() = 0;
     virtual void Layout() = 0;
-    virtual intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result);
+    virtual intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
     [[nodiscard]] virtual int ClaimControls() = 0;
     virtual void UpdateContents() = 0;
     virtual void CommitEdits() {}
     virtual void OnButton(QWidget* focus) = 0;
     virtual void OnButtonA(QWidget* /*focus*/) {}
-    virtual void OnComboDoubleClick(QWidget* /*focus*/) {}
-    virtual void OnComboEditChange(QWidget* /*focus*/) {}
     virtual void OnComboSelChange(QWidget* /*focus*/) {}
     virtual void OnEditChange(QWidget* /*focus*/) {}
-    virtual void OnDateTimeChange(const ControlNotice& /*notice*/, intptr_t* /*result*/, QWidget* /*focus*/) {}
-    virtual void OnListClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
-    virtual void OnListColumnClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
-    virtual void OnListItemChanging(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
-    virtual void OnListItemChanged(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*list*/) {}
+    virtual void OnDateTimeChange(const ControlNotice& /*notice*/, QWidget* /*focus*/) {}
+    virtual void OnListClick(const ControlNotice& /*notice*/, QTreeWidget* /*list*/) {}
+    virtual void OnListColumnClick(const ControlNotice& /*notice*/, QTreeWidget* /*list*/) {}
+    virtual void OnListItemChanging(const ControlNotice& /*notice*/, QTreeWidget* /*list*/) {}
+    virtual void OnListItemChanged(const ControlNotice& /*notice*/, QTreeWidget* /*list*/) {}
     virtual void OnButtonC(QWidget* /*focus*/) {}
-    virtual void OnTreeClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
-    virtual void OnTreeDoubleClick(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
-    virtual void OnTreeSelChanged(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
-    virtual void OnTreeItemExpanded(const ControlNotice& /*notice*/, intptr_t* /*result*/, QTreeWidget* /*tree*/) {}
-    virtual void OnCustomDraw(const ControlNotice& /*notice*/, intptr_t* /*result*/, QWidget* /*focus*/) {}
+    virtual void OnTreeClick(const ControlNotice& /*notice*/, QTreeWidget* /*tree*/) {}
+    virtual void OnTreeDoubleClick(const ControlNotice& /*notice*/, QTreeWidget* /*tree*/) {}
+    virtual void OnTreeSelChanged(const ControlNotice& /*notice*/, QTreeWidget* /*tree*/) {}
     virtual void OnHScroll(int /*code*/, int /*position*/, QWidget* /*scrollBar*/, QWidget* /*focus*/) {}
     virtual void SaveViewState() = 0;
     virtual void RestoreViewState() = 0;
     virtual void OnFrame(const LinkPacket* /*frame*/) {}
-    // The answer to an exchange the screen asked the link for (ScreenHost::AskLink).
+    // The answer to an exchange the screen asked the link for (ScreenServices::AskLink).
     virtual void OnLinkAnswer(const LinkAnswer& /*answer*/) {}
 
     // Tab and Shift+Tab: the next (previous) enabled, visible entry of the tab order, wrapping.
@@ -107,7 +102,7 @@ protected:
 
     ScreenDescription description;
     uint32_t screenFlags = 0;
-    ScreenHost* dialog = nullptr;
+    WidgetHost* dialog = nullptr;
     int focusIndex = -1;
     std::array<QPointer<QWidget>, kTabOrderSize> tabOrder{};
     int screenNumber = 0;

@@ -161,11 +161,11 @@ int ImageStrip::Draw(uint32_t transparency, const QRect& target, const QRect& so
     return 0;
 }
 
-void ImageStrip::DrawCurrent(QPainter& painter, bool enabled)
+void ImageStrip::DrawCurrent(QPainter& painter, Dimmed dimmed)
 {
     if (!IsCurrentLoaded() || target_.isEmpty())
         return;
-    (void)Draw(transparency_, target_, source_, painter, drawFlags_ | (enabled ? 0u : kDrawTranslucent));
+    (void)Draw(transparency_, target_, source_, painter, drawFlags_ | (dimmed == Dimmed::Yes ? kDrawTranslucent : 0u));
 }
 
 } // namespace quillon

@@ -29,6 +29,12 @@ enum ImageDrawFlag : uint32_t {
     kDrawSmoothFloat = 0x0800,
 };
 
+// A frame drawn dimmed stands for something that cannot be used now.
+enum class Dimmed { No, Yes };
+
+// A frame at its own size in the middle of its target, the key colour left out.
+inline constexpr uint32_t kDrawAtNaturalSizeCentred = kDrawColourKey | kDrawNaturalSize | kDrawCentreX | kDrawCentreY;
+
 inline constexpr uint32_t kDefaultKeyColour = 0xFF00FF;  // magenta, 0x00BBGGRR
 inline constexpr uint32_t kDisabledKeyColour = 0x50FF00FF; // magenta at 80/255 opacity
 
@@ -54,9 +60,9 @@ public:
     // Draws the current frame's `source` part (an empty source = the whole frame) into `target`.
     [[nodiscard]] int Draw(uint32_t transparency, const QRect& target, const QRect& source, QPainter& painter,
                            uint32_t flags);
-    // Draws the current frame into the stored target with the stored flags, translucent when not
-    // enabled; nothing when there is no loaded frame or no target.
-    void DrawCurrent(QPainter& painter, bool enabled);
+    // Draws the current frame into the stored target with the stored flags, translucent when
+    // dimmed; nothing when there is no loaded frame or no target.
+    void DrawCurrent(QPainter& painter, Dimmed dimmed);
 
     void SetDrawFlags(uint32_t flags) { drawFlags_ = flags; }
     [[nodiscard]] uint32_t DrawFlags() const { return drawFlags_; }

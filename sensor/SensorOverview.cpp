@@ -192,7 +192,7 @@ uint32_t ThresholdGroupKey(std::string_view sensorCodeText, int group)
 
 std::string SavedGroupName(const DescribeCode& describe, std::string_view sensorCodeText, int group)
 {
-    const DeviceDescription named = describe(ThresholdGroupKey(sensorCodeText, group), true);
+    const DeviceDescription named = describe(ThresholdGroupKey(sensorCodeText, group), NameSource::SavedNameOnly);
     return named.quality == DescriptionQuality::Unknown ? std::string() : named.description;
 }
 
@@ -240,7 +240,7 @@ std::vector<OverviewReceiver> OverviewReceivers(CSpeicherManager& manager, const
         std::snprintf(address, sizeof address, "%02X %02X %02X", code[0], code[1], code[2]);
         receiver.address = address;
         receiver.description =
-            describe((static_cast<uint32_t>(code[0]) << 24) | (code[1] << 16) | (code[2] << 8), false);
+            describe((static_cast<uint32_t>(code[0]) << 24) | (code[1] << 16) | (code[2] << 8), NameSource::AnySource);
         receivers.push_back(std::move(receiver));
     }
     return receivers;

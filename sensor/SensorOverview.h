@@ -18,8 +18,8 @@ namespace quillon {
 class CSpeicherManager;
 class ScreenDescription;
 
-// Names a radio code: with `useSavedName` only by the name the user saved for it.
-using DescribeCode = std::function<DeviceDescription(uint32_t code, bool useSavedName)>;
+// Names a radio code, from any source or only by the name the user saved for it.
+using DescribeCode = std::function<DeviceDescription(uint32_t code, NameSource source)>;
 
 inline constexpr int kOverviewColumns = 5;
 // Column 0 holds the group number 0..4 in the first row of a group only, column 1 the group's

@@ -51,7 +51,7 @@ Step Begin(LinkContext& context, JobRun& run)
 
 bool WholeRest(const CSpeicherManager& manager, ReadExtent extent)
 {
-    return extent == ReadExtent::Whole || manager.GetImageVersion(true) != manager.GetImageVersion(false);
+    return extent == ReadExtent::Whole || manager.GetImageVersion(ImageCopy::Read) != manager.GetImageVersion(ImageCopy::Current);
 }
 
 // The bytes ReadRest asks for.
@@ -157,7 +157,7 @@ int ReadAllThread(LinkContext& context, CSpeicherManager& manager, ReadExtent ex
         run.Box(JobInfoBox(Report{ReportText::PortingFailed, {"38"}}));
         return run.FailWith(Report{ReportText::ReadDataNotTaken, {"19"}});
     }
-    if (manager.GetImageVersion(false) != CSpeicherManager::kProgramRevision) {
+    if (manager.GetImageVersion(ImageCopy::Current) != CSpeicherManager::kProgramRevision) {
         return run.FailBoxFirst(JobPlainBox(Report{ReportText::VersionInvalid, {"1004"}}));
     }
     if (Restart(context, run) != Step::Ok)

@@ -49,7 +49,7 @@ Step Repeat(LinkContext& context, JobRun& run, Exchange& exchange, LinkPacket& a
 // A central never read (version 0) or of another design gets the whole image.
 bool WholeImage(const LinkContext& context, const CSpeicherManager& manager)
 {
-    return manager.GetImageVersion(true) != manager.GetImageVersion(false) || context.IsSet(WRITE_ALL);
+    return manager.GetImageVersion(ImageCopy::Read) != manager.GetImageVersion(ImageCopy::Current) || context.IsSet(WRITE_ALL);
 }
 
 // Every span the write sends, its first 64 bytes first; after them the chosen blocks, or the
@@ -152,7 +152,7 @@ bool StartAccepted(LinkContext& context, CSpeicherManager& manager, JobRun& run)
         RefuseStart(run, Report{ReportText::NothingToUpdate, {}});
         return false;
     }
-    if (manager.GetImageVersion(false) != CSpeicherManager::kProgramRevision) {
+    if (manager.GetImageVersion(ImageCopy::Current) != CSpeicherManager::kProgramRevision) {
         RefuseStart(run, Report{ReportText::VersionInvalid, {"1002"}});
         return false;
     }

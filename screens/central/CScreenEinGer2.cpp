@@ -131,7 +131,7 @@ void CScreenEinGer2::FillDeviceList()
         item->setText(kSlotColumn, QString::number(slot.index + 1));
         item->setData(kSlotColumn, Qt::UserRole, slot.index);
         item->setText(kNameColumn, FromCp1252(DeviceName(Memory(), slot)));
-        item->setText(kTypeColumn, FromCp1252(dialog->DescribeDevice(DeviceCode(slot.address), false).typeName));
+        item->setText(kTypeColumn, FromCp1252(services->DescribeDevice(DeviceCode(slot.address), NameSource::AnySource).typeName));
         item->setText(kAddressColumn, QString::fromLatin1(AddressText(slot.address)));
     }
     if (QTreeWidgetItem* first = deviceList->topLevelItem(0)) {
@@ -217,7 +217,7 @@ void CScreenEinGer2::ShowEditing()
     const WeekProgram& week = shown->week;
     optionBox->SetCheck(shown->slot.word.HasOption());
     SelectValue(actionCombo, shown->slot.word.Action(block));
-    weekButtons.Show(week, false);
+    weekButtons.Show(week, WeekButtons::OtherModeDays::None);
     const int row = SelectedRow();
     if (row < 0) {
         optionCombo->setCurrentIndex(-1);
@@ -310,7 +310,7 @@ void CScreenEinGer2::UpdateControls()
     EnableTabs(free);
 }
 
-void CScreenEinGer2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGer2::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list == deviceList)
         Refresh();
@@ -319,10 +319,10 @@ void CScreenEinGer2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* l
     dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
 }
 
-void CScreenEinGer2::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list)
+void CScreenEinGer2::OnListItemChanged(const ControlNotice& notice, QTreeWidget* list)
 {
     // A row chosen with the keyboard counts as much as one clicked.
-    OnListClick(notice, result, list);
+    OnListClick(notice, list);
 }
 
 void CScreenEinGer2::SaveViewState()

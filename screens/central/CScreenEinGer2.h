@@ -29,9 +29,9 @@ public:
     void OnButtonA(QWidget* focus) override;
     void OnButtonC(QWidget* focus) override;
     void OnComboSelChange(QWidget* focus) override;
-    void OnDateTimeChange(const ControlNotice& notice, intptr_t* result, QWidget* focus) override;
-    void OnListClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
+    void OnDateTimeChange(const ControlNotice& notice, QWidget* focus) override;
+    void OnListClick(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void SaveViewState() override;
     void RestoreViewState() override;
 

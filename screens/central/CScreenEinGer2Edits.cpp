@@ -57,7 +57,7 @@ void CScreenEinGer2::OnComboSelChange(QWidget* focus)
     }
 }
 
-void CScreenEinGer2::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* focus)
+void CScreenEinGer2::OnDateTimeChange(const ControlNotice&, QWidget* focus)
 {
     if (focus == timePicker)
         EditTime(std::nullopt);

@@ -108,15 +108,15 @@ void CScreenEinGru1::FillNames()
 {
     ClearRows(nameList);
     // Row r offers name r + 1; name 0 belongs to the devices.
-    for (int n = 1; n < Memory().GetNameCount(false); ++n)
-        AddRow(nameList, {Decimal(n), Memory().GetName(n, false)});
+    for (int n = 1; n < Memory().GetNameCount(ImageCopy::Current); ++n)
+        AddRow(nameList, {Decimal(n), Memory().GetName(n, ImageCopy::Current)});
 }
 
 int CScreenEinGru1::NameRowOfCurrentGroup() const
 {
     // The row of the name the group's label shows: its own name, or the default name in row 0.
     const uint8_t name = CurrentEntry().nameNumber();
-    return name >= 2 && name < Memory().GetNameCount(false) ? name - 1 : 0;
+    return name >= 2 && name < Memory().GetNameCount(ImageCopy::Current) ? name - 1 : 0;
 }
 
 void CScreenEinGru1::ShowGroup()
@@ -254,14 +254,14 @@ void CScreenEinGru1::OnButtonC(QWidget* focus)
     PostUpdateControls();
 }
 
-void CScreenEinGru1::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGru1::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list == nameList)
         ChooseName(SelectedRow(nameList));
     PostUpdateControls();
 }
 
-void CScreenEinGru1::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGru1::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     // The keyboard moves the selection without a click; the program's own selections are silent.
     if (list == nameList)

@@ -361,7 +361,7 @@ void CScreenEinGru2::OnComboSelChange(QWidget* focus)
     EditSelected(slot, WithOption(SelectedWord(slot), ChosenOption(slot)));
 }
 
-void CScreenEinGru2::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* focus)
+void CScreenEinGru2::OnDateTimeChange(const ControlNotice&, QWidget* focus)
 {
     const int slot = SlotOf(focus);
     if (slot < 0)
@@ -380,7 +380,7 @@ void CScreenEinGru2::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* 
     EditSelected(slot, ComposeTime(TimeCoding::Word, accepted, ChosenOption(slot)));
 }
 
-void CScreenEinGru2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGru2::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list != dayList)
         return;
@@ -388,10 +388,10 @@ void CScreenEinGru2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* l
     PostUpdateControls();
 }
 
-void CScreenEinGru2::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenEinGru2::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     // The keyboard moves the selection without a click.
-    OnListClick({}, nullptr, list);
+    OnListClick({}, list);
 }
 
 void CScreenEinGru2::UpdateControls()

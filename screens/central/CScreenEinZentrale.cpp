@@ -352,7 +352,7 @@ void CScreenEinZentrale::OnComboSelChange(QWidget* focus)
     }
 }
 
-void CScreenEinZentrale::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* focus)
+void CScreenEinZentrale::OnDateTimeChange(const ControlNotice&, QWidget* focus)
 {
     if (InOwnChange() || focus != timePicker)
         return;

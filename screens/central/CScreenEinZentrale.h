@@ -20,7 +20,7 @@ public:
     void OnButton(QWidget* focus) override;
     void OnButtonA(QWidget* focus) override;
     void OnComboSelChange(QWidget* focus) override;
-    void OnDateTimeChange(const ControlNotice& notice, intptr_t* result, QWidget* focus) override;
+    void OnDateTimeChange(const ControlNotice& notice, QWidget* focus) override;
     // No list: the column-width file stays empty.
     void SaveViewState() override { SaveColumnWidths({}); }
     void RestoreViewState() override { RestoreColumnWidths({}); }

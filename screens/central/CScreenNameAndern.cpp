@@ -45,11 +45,11 @@ void CScreenNameAndern::ShowImage()
     nameEdit->clear();
     nameList->clear();
     const CSpeicherManager& memory = Memory();
-    const int count = memory.GetNameCount2(false);
+    const int count = memory.GetNameCount2(ImageCopy::Current);
     for (int name = 0; name < count; ++name) {
         auto* row = new QTreeWidgetItem(nameList);
         row->setText(kNumberColumn, QString::number(std::max(name, kFirstFreeName - 1)));
-        row->setText(kNameColumn, FromCp1252(memory.GetName(name, false)));
+        row->setText(kNameColumn, FromCp1252(memory.GetName(name, ImageCopy::Current)));
     }
 }
 
@@ -99,7 +99,7 @@ void CScreenNameAndern::ShowSelectedName()
     nameEdit->setText(row != nullptr ? row->text(kNameColumn) : QString());
 }
 
-void CScreenNameAndern::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenNameAndern::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list != nameList)
         return;
@@ -107,7 +107,7 @@ void CScreenNameAndern::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget
     UpdateControls();
 }
 
-void CScreenNameAndern::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenNameAndern::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list != nameList || InOwnChange())
         return;
@@ -115,7 +115,7 @@ void CScreenNameAndern::OnListItemChanged(const ControlNotice&, intptr_t*, QTree
     UpdateControls();
 }
 
-void CScreenNameAndern::OnListItemChanging(const ControlNotice& notice, intptr_t*, QTreeWidget* list)
+void CScreenNameAndern::OnListItemChanging(const ControlNotice& notice, QTreeWidget* list)
 {
     if (list != nameList || InOwnChange() || notice.item == nullptr)
         return;

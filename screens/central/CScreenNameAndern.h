@@ -19,9 +19,9 @@ public:
     void Layout() override;
     void OnButton(QWidget* focus) override;
     void OnEditChange(QWidget* focus) override;
-    void OnListClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
-    void OnListItemChanging(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
+    void OnListClick(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanging(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void SaveViewState() override;
     void RestoreViewState() override;
 

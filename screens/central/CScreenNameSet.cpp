@@ -113,9 +113,9 @@ void CScreenNameSet::FillNames()
     nameList->clear();
     auto* first = new QTreeWidgetItem(nameList);
     first->setText(kNumberColumn, QString::number(kDefaultNameNumber));
-    first->setText(kNameColumn, FromCp1252(Memory().GetName(kDefaultNameNumber, false) + kNoItemYet));
-    for (int name = kFirstFreeName; name < Memory().GetNameCount2(false); ++name) {
-        const std::string text = Memory().GetName(name, false);
+    first->setText(kNameColumn, FromCp1252(Memory().GetName(kDefaultNameNumber, ImageCopy::Current) + kNoItemYet));
+    for (int name = kFirstFreeName; name < Memory().GetNameCount2(ImageCopy::Current); ++name) {
+        const std::string text = Memory().GetName(name, ImageCopy::Current);
         if (text.empty())
             continue;
         auto* row = new QTreeWidgetItem(nameList);
@@ -168,31 +168,31 @@ void CScreenNameSet::OnTreeChoice()
     dialog->Post(MSG_UPDATE_CONTROLS, 0, 0);
 }
 
-void CScreenNameSet::OnTreeClick(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenNameSet::OnTreeClick(const ControlNotice&, QTreeWidget* control)
 {
     if (control == tree && !InOwnChange())
         OnTreeChoice();
 }
 
-void CScreenNameSet::OnTreeDoubleClick(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenNameSet::OnTreeDoubleClick(const ControlNotice&, QTreeWidget* control)
 {
     if (control == tree && !InOwnChange())
         OnTreeChoice();
 }
 
-void CScreenNameSet::OnTreeSelChanged(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenNameSet::OnTreeSelChanged(const ControlNotice&, QTreeWidget* control)
 {
     if (control == tree && !InOwnChange())
         OnTreeChoice();
 }
 
-void CScreenNameSet::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenNameSet::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list == nameList)
         UpdateControls();
 }
 
-void CScreenNameSet::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenNameSet::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list == nameList && !InOwnChange())
         Assign();

@@ -17,11 +17,11 @@ public:
     void UpdateControls() override;
     void Layout() override;
     void OnButton(QWidget* focus) override;
-    void OnTreeClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* tree) override;
-    void OnTreeDoubleClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* tree) override;
-    void OnTreeSelChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* tree) override;
-    void OnListClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
+    void OnTreeClick(const ControlNotice& notice, QTreeWidget* tree) override;
+    void OnTreeDoubleClick(const ControlNotice& notice, QTreeWidget* tree) override;
+    void OnTreeSelChanged(const ControlNotice& notice, QTreeWidget* tree) override;
+    void OnListClick(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void SaveViewState() override;
     void RestoreViewState() override;
 

@@ -157,7 +157,7 @@ void CScreenGerAnAb::OnButtonA(QWidget*)
     PostUpdateControls();
 }
 
-void CScreenGerAnAb::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenGerAnAb::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list != deviceList)
         return;
@@ -213,7 +213,7 @@ void CScreenGerAnAb::ReportKeyResult(const LinkPacket& frame)
     switch (result.type) {
     case kKeyResultDevice: {
         const RadioAddress& code = result.device;
-        const std::string typeName = dialog->DescribeDevice(DeviceCode(code, 1), false).typeName;
+        const std::string typeName = services->DescribeDevice(DeviceCode(code, 1), NameSource::AnySource).typeName;
         box(Replaced(Replaced(Text(kResultObject, 3), "%a", AddressText(code)), "%b", typeName),
             MessageIcon::Information);
         return;

@@ -23,7 +23,7 @@ public:
     void Layout() override;
     void OnButton(QWidget* focus) override;
     void OnButtonA(QWidget* focus) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void OnFrame(const LinkPacket* frame) override;
     void SaveViewState() override;
     void RestoreViewState() override;

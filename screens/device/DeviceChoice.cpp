@@ -3,7 +3,7 @@
 #include "CSpeicherManager.h"
 #include "DisplayText.h"
 #include "ListRows.h"
-#include "ScreenHost.h"
+#include "ScreenServices.h"
 #include "Status.h"
 
 #include <QComboBox>
@@ -63,7 +63,7 @@ std::vector<DeviceSlot> DeviceChoice::Slots() const
 
 std::string DeviceChoice::TypeNameOf(const DeviceSlot& slot) const
 {
-    return host.DescribeDevice(slot.Code(), false).typeName;
+    return host.DescribeDevice(slot.Code(), NameSource::AnySource).typeName;
 }
 
 void DeviceChoice::FillFilter(const std::string& allTypes)
@@ -92,7 +92,7 @@ void DeviceChoice::FillList()
     ClearRows(list);
     const std::string shown = FilterText();
     for (const DeviceSlot& slot : Slots()) {
-        const DeviceDescription description = host.DescribeDevice(slot.Code(), false);
+        const DeviceDescription description = host.DescribeDevice(slot.Code(), NameSource::AnySource);
         if (!PassesTypeFilter(description.typeName, shown))
             continue;
         AddRow(list, {std::to_string(slot.index), CodeText(slot.Code()), AddressText(slot.address),

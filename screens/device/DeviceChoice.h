@@ -15,7 +15,7 @@ class QTreeWidget;
 // the device screens.
 namespace quillon {
 
-class ScreenHost;
+class ScreenServices;
 
 // A device of the list: its slot, radio code and channel as its device word stores them.
 struct ChosenDevice {
@@ -37,7 +37,7 @@ public:
     enum Column : int { kSlotColumn, kCodeColumn, kAddressColumn, kDescriptionColumn, kTypeColumn };
     static constexpr int kColumnCount = 5;
 
-    explicit DeviceChoice(ScreenHost& host) : host(host) {}
+    explicit DeviceChoice(ScreenServices& host) : host(host) {}
 
     // The controls it fills; the filter may be null (all types).
     void Attach(QComboBox* filter, QTreeWidget* list);
@@ -58,7 +58,7 @@ private:
     [[nodiscard]] std::string TypeNameOf(const DeviceSlot& slot) const;
     [[nodiscard]] std::string FilterText() const;
 
-    ScreenHost& host;
+    ScreenServices& host;
     QComboBox* filter = nullptr;
     QTreeWidget* list = nullptr;
 };

@@ -167,7 +167,7 @@ const DeviceTypeRecord* DevicePage::SelectedRecord() const
     if (!device)
         return nullptr;
     // The same record the values are read from and the commands are taken from.
-    return dialog->Catalogue().FindDeviceType(device->TypeCode(), ChannelToMask(device->channel));
+    return services->Catalogue().FindDeviceType(device->TypeCode(), ChannelToMask(device->channel));
 }
 
 void DevicePage::UpdateControls()
@@ -217,12 +217,12 @@ void DevicePage::OnComboSelChange(QWidget* focus)
     PostUpdateControls();
 }
 
-void DevicePage::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget*)
+void DevicePage::OnListClick(const ControlNotice&, QTreeWidget*)
 {
     PostUpdateControls();
 }
 
-void DevicePage::OnListItemChanged(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void DevicePage::OnListItemChanged(const ControlNotice&, QTreeWidget* list)
 {
     if (list != deviceList)
         return;
@@ -300,7 +300,7 @@ void DevicePage::ShowStatus(const StatusPayload& payload)
     if (!device)
         return;
     const auto value = [&](int function) {
-        return dialog->FormatFunctionValue(device->TypeCode(), device->channel, function, payload);
+        return services->FormatFunctionValue(device->TypeCode(), device->channel, function, payload);
     };
     SetStatusLine(value(fn::kMainPos), VersionText(value(fn::kVer)));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -324,7 +324,7 @@ void DevicePage::SendCommand(const ButtonRef& ref)
     if (index < 0)
         return;
     CommandBytes command{};
-    if (Failed(dialog->Catalogue().GetFunctionCommand(device->TypeCode(), device->channel, row.function, index,
+    if (Failed(services->Catalogue().GetFunctionCommand(device->TypeCode(), device->channel, row.function, index,
                                                       command)))
         return;
     if (HasEdit(row.kind) && !AcceptsValue(row, input, SelectedRecord()))

@@ -75,8 +75,8 @@ public:
     void Layout() override;
     void OnButton(QWidget* focus) override;
     void OnComboSelChange(QWidget* focus) override;
-    void OnListClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
+    void OnListClick(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void OnTimer(int timerId) override;
     void OnFrame(const LinkPacket* frame) override;
     void SaveViewState() override;

@@ -11,7 +11,7 @@ void ShowAsTextButton(CMyButton* button, const std::string& caption)
     if (button == nullptr)
         return;
     // The caption centred across and down the whole face.
-    constexpr uint32_t kCentredCaption = kLayoutNoBitmap | 0x200 | 0x2000;
+    constexpr uint32_t kCentredCaption = kLayoutNoBitmap | TextAt(Place::Half, Place::Half);
     static_cast<void>(button->ModifyStyle(kButtonDrawBitmaps, kButtonDrawText | kButton3D));
     button->SetLayout(kCentredCaption);
     button->setText(FromCp1252(caption));

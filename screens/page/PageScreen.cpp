@@ -23,15 +23,15 @@
 
 namespace quillon {
 
-PageScreen::PageScreen(ScreenHost* host, int number) : CScreen(host)
+PageScreen::PageScreen(ScreenHost* host, int number) : CScreen(host), services(host)
 {
     if (const ScreenInfo* info = FindScreenInfo(number))
         UseRow(*info);
     else
         LoadDescription(number, 0);
-    if (dialog != nullptr) {
-        context = dialog->Link();
-        memory = dialog->Memory();
+    if (services != nullptr) {
+        context = services->Link();
+        memory = services->Memory();
     }
 }
 
@@ -274,7 +274,7 @@ bool PageScreen::MayEditImages() const
 
 void PageScreen::AskLink(uint32_t topic, LinkWork work, AnswerHandler then)
 {
-    const uint32_t ticket = dialog->AskLink(screenNumber, topic, std::move(work));
+    const uint32_t ticket = services->AskLink(screenNumber, topic, std::move(work));
     if (ticket == 0) {
         // A host without a link answers at once: nothing could be sent.
         LinkAnswer none;

@@ -25,6 +25,8 @@ class CMyButton;
 class CMyStatic;
 class CSpeicherManager;
 class LinkContext;
+class ScreenHost;
+class ScreenServices;
 
 class PageScreen : public CScreen {
 public:
@@ -105,6 +107,9 @@ protected:
     // Before a page changes an image or its copy of one: false, after the box that says why, while
     // a job holds the images.
     [[nodiscard]] bool MayEditImages() const;
+
+    // What the page works on: memory, link, choices, names; null only with a null host.
+    ScreenServices* services = nullptr;
 
     // Asks the link's worker for an exchange; `then` gets the answer on this thread, after which
     // the page's controls are refreshed.

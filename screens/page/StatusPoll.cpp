@@ -13,24 +13,24 @@ constexpr uint32_t kTopicStatusRequest = 50;
 
 } // namespace
 
-StatusPoll::StatusPoll(ScreenHost& host, Ask ask) : host(host), ask(std::move(ask)) {}
+StatusPoll::StatusPoll(ScreenHost& host, Ask ask) : timers(host), services(host), ask(std::move(ask)) {}
 
 StatusPoll::~StatusPoll()
 {
-    host.KillTimer(kStatusTimer);
+    timers.KillTimer(kStatusTimer);
 }
 
 void StatusPoll::Watch(const TelegramRequest& request, Accepts accepts)
 {
     target = Target{request, std::move(accepts)};
-    host.SetTimer(kStatusTimer, kStatusPeriodMs);
+    timers.SetTimer(kStatusTimer, kStatusPeriodMs);
     RequestNow();
 }
 
 void StatusPoll::Stop()
 {
     target.reset();
-    host.KillTimer(kStatusTimer);
+    timers.KillTimer(kStatusTimer);
 }
 
 void StatusPoll::RequestNow()
@@ -38,7 +38,7 @@ void StatusPoll::RequestNow()
     if (!target || requestOut)
         return;
     // A job owns the link; the next tick tries again.
-    const LinkContext* context = host.Link();
+    const LinkContext* context = services.Link();
     if (context == nullptr || context->IsSet(BUSY_ANY))
         return;
     requestOut = true;

@@ -13,6 +13,8 @@
 namespace quillon {
 
 class ScreenHost;
+class ScreenServices;
+class WidgetHost;
 
 inline constexpr int kStatusTimer = 5;
 inline constexpr int kStatusPeriodMs = 30000;
@@ -23,6 +25,7 @@ public:
     using Ask = std::function<void(uint32_t topic, LinkWork work, std::function<void(const LinkAnswer&)> then)>;
     using Accepts = std::function<bool(const LinkPacket& frame)>;
 
+    // The poll runs on the window's timer 5 and reads the link's state from the services.
     StatusPoll(ScreenHost& host, Ask ask);
     // Kills the timer: a poll never outlives its page.
     ~StatusPoll();
@@ -54,7 +57,8 @@ private:
         Accepts accepts;
     };
 
-    ScreenHost& host;
+    WidgetHost& timers;
+    ScreenServices& services;
     Ask ask;
     std::optional<Target> target;
     bool requestOut = false;

@@ -13,13 +13,14 @@ void WeekButtons::LinkModes() const
         static_cast<void>(modes[0]->LinkRadio(modes[k]));
 }
 
-void WeekButtons::Show(const WeekProgram& week, bool allDaysOtherwise) const
+void WeekButtons::Show(const WeekProgram& week, OtherModeDays otherModeDays) const
 {
     const int mode = std::clamp<int>(week.ShownMode(), 1, kWeekModes);
     modes[static_cast<std::size_t>(mode - 1)]->SetCheck(true);
     const bool byDays = week.ShownMode() == kWeekModes;
     for (int r = 0; r < kDayRows; ++r)
-        days[static_cast<std::size_t>(r)]->SetCheck(byDays ? Contains(week.DayRows(), r) : allDaysOtherwise);
+        days[static_cast<std::size_t>(r)]->SetCheck(byDays ? Contains(week.DayRows(), r)
+                                                           : otherModeDays == OtherModeDays::All);
 }
 
 void WeekButtons::Clear() const

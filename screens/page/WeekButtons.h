@@ -21,9 +21,10 @@ struct WeekButtons {
 
     // One radio group of the four modes.
     void LinkModes() const;
-    // The week's mode radio; the days of a week by single days, and otherwise every day when
-    // `allDaysOtherwise`, none when not.
-    void Show(const WeekProgram& week, bool allDaysOtherwise) const;
+    // What the day boxes show for a week not kept by single days.
+    enum class OtherModeDays { None, All };
+    // The week's mode radio; the days of a week by single days, and otherwise `otherModeDays`.
+    void Show(const WeekProgram& week, OtherModeDays otherModeDays) const;
     // No mode and no day.
     void Clear() const;
     // The mode 1..4 whose radio `focus` is.

@@ -152,7 +152,7 @@ void CScreenUWSGrenz2::ShowBlock(std::span<const uint8_t, kThresholdBytes> block
     SetEditNumber(brightnessEdit, block[Morning(time) ? kMorningBrightness : kEveningBrightness] + kBrightnessFirst);
     if (Failed(LoadTwilightWeek(Memory(), Group(), time, week)))
         week = WeekProgram(kTwilightWeek);
-    weekButtons.Show(week, true);
+    weekButtons.Show(week, WeekButtons::OtherModeDays::All);
     ShowDays();
     ShowFactor();
 }
@@ -259,7 +259,7 @@ void CScreenUWSGrenz2::OnEditChange(QWidget* focus)
         static_cast<void>(StoreNow());
 }
 
-void CScreenUWSGrenz2::OnDateTimeChange(const ControlNotice&, intptr_t*, QWidget* focus)
+void CScreenUWSGrenz2::OnDateTimeChange(const ControlNotice&, QWidget* focus)
 {
     const int row = SelectedDay();
     if (InOwnChange() || focus != timePicker || row < 0)
@@ -292,7 +292,7 @@ void CScreenUWSGrenz2::OnHScroll(int, int position, QWidget* scrollBar, QWidget*
     SetLine(factorLabel, label);
 }
 
-void CScreenUWSGrenz2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* list)
+void CScreenUWSGrenz2::OnListClick(const ControlNotice&, QTreeWidget* list)
 {
     if (list != dayList || InOwnChange())
         return;
@@ -305,9 +305,9 @@ void CScreenUWSGrenz2::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget*
     PostUpdateControls();
 }
 
-void CScreenUWSGrenz2::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list)
+void CScreenUWSGrenz2::OnListItemChanged(const ControlNotice& notice, QTreeWidget* list)
 {
-    OnListClick(notice, result, list);
+    OnListClick(notice, list);
 }
 
 void CScreenUWSGrenz2::UpdateControls()

@@ -27,10 +27,10 @@ public:
     void Layout() override;
     void OnButtonA(QWidget* focus) override;
     void OnEditChange(QWidget* focus) override;
-    void OnDateTimeChange(const ControlNotice& notice, intptr_t* result, QWidget* focus) override;
+    void OnDateTimeChange(const ControlNotice& notice, QWidget* focus) override;
     void OnHScroll(int code, int position, QWidget* scrollBar, QWidget* focus) override;
-    void OnListClick(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* list) override;
+    void OnListClick(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void SaveViewState() override;
     void RestoreViewState() override;
 

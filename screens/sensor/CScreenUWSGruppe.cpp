@@ -80,7 +80,7 @@ void CScreenUWSGruppe::ShowImage()
     if (sensorCode.empty())
         return;
     for (int k = 0; k < kThresholdGroupCount; ++k) {
-        const DeviceDescription named = dialog->DescribeDevice(ThresholdGroupKey(sensorCode, k), true);
+        const DeviceDescription named = services->DescribeDevice(ThresholdGroupKey(sensorCode, k), NameSource::SavedNameOnly);
         if (named.quality != DescriptionQuality::Unknown)
             Radio(k)->setText(FromCp1252(named.description));
     }
@@ -90,7 +90,7 @@ void CScreenUWSGruppe::ShowImage()
             || code[0] < 0x40 || code[0] > 0x7F)
             continue;
         const uint32_t radioCode = (static_cast<uint32_t>(code[0]) << 24) | (code[1] << 16) | (code[2] << 8);
-        const DeviceDescription described = dialog->DescribeDevice(radioCode, false);
+        const DeviceDescription described = services->DescribeDevice(radioCode, NameSource::AnySource);
         if (described.quality == DescriptionQuality::Unknown)
             continue;
         const int group = code[0] == kUngroupedType ? -1 : FindThresholdGroup(Memory(), entry);
@@ -175,7 +175,7 @@ void CScreenUWSGruppe::SortBy(int column, int& ascending)
         SelectRow(list, reselect);
 }
 
-void CScreenUWSGruppe::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* control)
+void CScreenUWSGruppe::OnListClick(const ControlNotice&, QTreeWidget* control)
 {
     if (control != list || InOwnChange())
         return;
@@ -183,12 +183,12 @@ void CScreenUWSGruppe::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget*
     PostUpdateControls();
 }
 
-void CScreenUWSGruppe::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* control)
+void CScreenUWSGruppe::OnListItemChanged(const ControlNotice& notice, QTreeWidget* control)
 {
-    OnListClick(notice, result, control);
+    OnListClick(notice, control);
 }
 
-void CScreenUWSGruppe::OnListColumnClick(const ControlNotice& notice, intptr_t*, QTreeWidget* control)
+void CScreenUWSGruppe::OnListColumnClick(const ControlNotice& notice, QTreeWidget* control)
 {
     if (control == list)
         SortBy(notice.column, sortAscending);

@@ -79,7 +79,7 @@ void CScreenUWSName::AddGroupRows()
     for (int group = 0; group < kThresholdGroupCount; ++group) {
         const char letter = static_cast<char>('A' + group);
         const std::string key = sensor + " 0" + letter;
-        std::string name = SavedGroupName(*dialog, sensor, group);
+        std::string name = SavedGroupName(*services, sensor, group);
         const bool saved = !name.empty();
         if (!saved)
             name = Text(kGroupType, 0) + " " + letter;
@@ -100,7 +100,7 @@ void CScreenUWSName::AddReceiverRows()
         if (unused || erased)
             continue;
         const uint32_t code = (uint32_t{entry[0]} << 24) | (uint32_t{entry[1]} << 16) | (uint32_t{entry[2]} << 8);
-        const DeviceDescription found = dialog->DescribeDevice(code, false);
+        const DeviceDescription found = services->DescribeDevice(code, NameSource::AnySource);
         if (found.quality == DescriptionQuality::Unknown)
             continue;
         const std::string address = AddressText(entry);
@@ -120,11 +120,11 @@ void CScreenUWSName::CommitEdits()
 {
     if (!modified)
         return;
-    SensorNameList* names = dialog->SensorNames();
+    SensorNameList* names = services->SensorNames();
     if (names != nullptr) {
         for (int row = 0; row < RowCount(list); ++row)
             static_cast<void>(names->SetSavedName(ParseHex32(CellText(list, row, kKey)), CellText(list, row, kName)));
-        static_cast<void>(dialog->SaveSensorNames());
+        static_cast<void>(services->SaveSensorNames());
     }
     modified = false;
 }
@@ -146,7 +146,7 @@ void CScreenUWSName::OnEditChange(QWidget* focus)
     modified = true;
 }
 
-void CScreenUWSName::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* clicked)
+void CScreenUWSName::OnListClick(const ControlNotice&, QTreeWidget* clicked)
 {
     if (filling || clicked != list)
         return;
@@ -154,9 +154,9 @@ void CScreenUWSName::OnListClick(const ControlNotice&, intptr_t*, QTreeWidget* c
     PostUpdateControls();
 }
 
-void CScreenUWSName::OnListItemChanged(const ControlNotice& notice, intptr_t* result, QTreeWidget* changed)
+void CScreenUWSName::OnListItemChanged(const ControlNotice& notice, QTreeWidget* changed)
 {
-    OnListClick(notice, result, changed);
+    OnListClick(notice, changed);
 }
 
 void CScreenUWSName::UpdateControls()

@@ -70,8 +70,8 @@ std::vector<QWidget*> CScreenUWSOverview::ClaimScreenControls()
 
 DescribeCode CScreenUWSOverview::Describer() const
 {
-    ScreenHost* host = dialog;
-    return [host](uint32_t code, bool useSavedName) { return host->DescribeDevice(code, useSavedName); };
+    ScreenServices* host = services;
+    return [host](uint32_t code, NameSource source) { return host->DescribeDevice(code, source); };
 }
 
 void CScreenUWSOverview::UpdateContents()
@@ -130,7 +130,7 @@ void CScreenUWSOverview::OnButton(QWidget* focus)
 
 bool CScreenUWSOverview::ExportCsv()
 {
-    UserChoices* choices = dialog->Choices();
+    UserChoices* choices = services->Choices();
     if (choices == nullptr)
         return false;
     const std::string path = ChooseFileToSave(*choices, FileFilter(FileKind::OverviewCsv), "csv", std::string(),

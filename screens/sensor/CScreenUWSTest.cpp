@@ -78,13 +78,13 @@ void CScreenUWSTest::FillTexts()
 
 void CScreenUWSTest::UpdateContents()
 {
-    const int current = dialog->CurrentThresholdGroup();
+    const int current = services->CurrentThresholdGroup();
     if (Context().sensorCode.empty()) {
         for (int k = 0; k < kThresholdGroupCount; ++k)
             groups.radios[static_cast<std::size_t>(k)]->SetCheck(k == current);
         return;
     }
-    groups.Show(*dialog, Context().sensorCode, current);
+    groups.Show(*services, Context().sensorCode, current);
 }
 
 std::optional<int> CScreenUWSTest::CheckedTest() const
@@ -95,24 +95,24 @@ std::optional<int> CScreenUWSTest::CheckedTest() const
     return std::nullopt;
 }
 
-std::optional<int> CScreenUWSTest::TemplateLine(int test, bool start)
+std::optional<int> CScreenUWSTest::TemplateLine(int test, TestEdge edge)
 {
     if (test < 0 || test >= kTests)
         return std::nullopt;
-    const int line = kTemplateLines[static_cast<std::size_t>(test)][start ? 0 : 1];
+    const int line = kTemplateLines[static_cast<std::size_t>(test)][edge == TestEdge::Start ? 0 : 1];
     return line == kNoTemplate ? std::nullopt : std::optional<int>(line);
 }
 
-void CScreenUWSTest::Send(bool start)
+void CScreenUWSTest::Send(TestEdge edge)
 {
     const std::optional<int> test = CheckedTest();
     if (!test)
         return;
-    const std::optional<int> line = TemplateLine(*test, start);
+    const std::optional<int> line = TemplateLine(*test, edge);
     if (!line)
         return;
     const std::optional<TelegramRequest> request =
-        SensorTestTelegram(Text(kTemplates, *line), dialog->CurrentThresholdGroup());
+        SensorTestTelegram(Text(kTemplates, *line), services->CurrentThresholdGroup());
     if (!request || RefuseWhileBusy())
         return;
     AskLink(kTopicTest, TelegramWork(*request), [](const LinkAnswer&) {});
@@ -123,14 +123,14 @@ void CScreenUWSTest::OnButton(QWidget* focus)
     if (focus == dialog->BackButton()) {
         GoToScreen(BackScreen());
     } else if (focus == startButton || focus == stopButton) {
-        Send(focus == startButton);
+        Send(focus == startButton ? TestEdge::Start : TestEdge::Stop);
     }
 }
 
 void CScreenUWSTest::OnButtonC(QWidget* focus)
 {
     if (const int group = groups.IndexOf(focus); group >= 0)
-        dialog->SetCurrentThresholdGroup(group);
+        services->SetCurrentThresholdGroup(group);
     PostStateChanged();
 }
 
@@ -149,7 +149,7 @@ void CScreenUWSTest::UpdateControls()
     const std::optional<int> test = CheckedTest();
     const bool free = !Busy();
     Enable(startButton, free && test.has_value());
-    Enable(stopButton, free && test.has_value() && TemplateLine(*test, false).has_value());
+    Enable(stopButton, free && test.has_value() && TemplateLine(*test, TestEdge::Stop).has_value());
     Show(startButton, true);
     Show(stopButton, true);
     Enable(dialog->BackButton(), free);

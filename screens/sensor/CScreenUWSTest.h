@@ -31,8 +31,10 @@ private:
     // The checked test 0..5, none when no test radio is checked.
     [[nodiscard]] std::optional<int> CheckedTest() const;
     // The template line of the test for the start or the stop button; none when it has none.
-    [[nodiscard]] static std::optional<int> TemplateLine(int test, bool start);
-    void Send(bool start);
+    // Each test has a telegram that starts it and one that stops it.
+    enum class TestEdge { Start, Stop };
+    [[nodiscard]] static std::optional<int> TemplateLine(int test, TestEdge edge);
+    void Send(TestEdge edge);
 
     ThresholdGroupRadios groups;
     std::array<CMyButton*, kTests> tests{};

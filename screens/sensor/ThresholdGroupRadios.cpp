@@ -3,12 +3,12 @@
 #include "CMyButton.h"
 #include "DisplayText.h"
 #include "LinkExchange.h"
-#include "ScreenHost.h"
+#include "ScreenServices.h"
 #include "SensorNameList.h"
 
 namespace quillon {
 
-std::string SavedGroupName(ScreenHost& host, const std::string& sensorCode, int group)
+std::string SavedGroupName(ScreenServices& host, const std::string& sensorCode, int group)
 {
     RadioCode code{};
     const SensorNameList* names = host.SensorNames();
@@ -28,7 +28,7 @@ bool ThresholdGroupRadios::Link()
     return true;
 }
 
-void ThresholdGroupRadios::Show(ScreenHost& host, const std::string& sensorCode, int current)
+void ThresholdGroupRadios::Show(ScreenServices& host, const std::string& sensorCode, int current)
 {
     for (int k = 0; k < kThresholdGroupCount; ++k) {
         CMyButton* radio = radios[static_cast<std::size_t>(k)];

@@ -10,7 +10,7 @@ class QWidget;
 namespace quillon {
 
 class CMyButton;
-class ScreenHost;
+class ScreenServices;
 
 inline constexpr int kThresholdGroupCount = 5;
 
@@ -22,7 +22,7 @@ public:
     bool Link();
     // Captions with the saved names of the groups of the sensor "12 AB 3C"; a group without a
     // name keeps its caption. Checks the radio of `current`.
-    void Show(ScreenHost& host, const std::string& sensorCode, int current);
+    void Show(ScreenServices& host, const std::string& sensorCode, int current);
     // The group 0..4 of the radio, -1 for another control.
     [[nodiscard]] int IndexOf(const QWidget* control) const;
     void Place(int left, int top, int width, int height, int gap);
@@ -30,6 +30,6 @@ public:
 };
 
 // The saved name of threshold group 0..4 of the sensor "12 AB 3C"; empty when it has none.
-[[nodiscard]] std::string SavedGroupName(ScreenHost& host, const std::string& sensorCode, int group);
+[[nodiscard]] std::string SavedGroupName(ScreenServices& host, const std::string& sensorCode, int group);
 
 } // namespace quillon

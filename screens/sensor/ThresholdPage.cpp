@@ -42,7 +42,7 @@ ThresholdPage::ThresholdPage(ScreenHost* host, int number, int groupObject, int 
 
 int ThresholdPage::Group() const
 {
-    return dialog->CurrentThresholdGroup();
+    return services->CurrentThresholdGroup();
 }
 
 void ThresholdPage::ClaimShared()
@@ -93,7 +93,7 @@ void ThresholdPage::ShowImage()
 {
     if (!HasSensor())
         return;
-    groups.Show(*dialog, Context().sensorCode, Group());
+    groups.Show(*services, Context().sensorCode, Group());
     if (const std::span<uint8_t> block = Block(); block.size() == kThresholdBytes)
         ShowBlock(std::span<const uint8_t, kThresholdBytes>(block.data(), kThresholdBytes));
     RadioCode sensor{};
@@ -141,7 +141,7 @@ void ThresholdPage::OnButtonC(QWidget* focus)
     }
     if (InOwnChange() || !HasSensor())
         return;
-    dialog->SetCurrentThresholdGroup(group);
+    services->SetCurrentThresholdGroup(group);
     PostStateChanged();
 }
 

@@ -106,7 +106,7 @@ void CScreenDatenladen::OnTemplateButton()
     CSpeicherManager& manager = Memory();
     manager.DeleteReadImage();
     if (Succeeded(manager.RebuildCurrentFromTemplate()))
-        if (ConfigurationRecord* record = dialog->Configuration())
+        if (ConfigurationRecord* record = services->Configuration())
             record->Took(ConfigurationOrigin::New, manager);
     PostStateChanged();
 }
@@ -127,20 +127,20 @@ void CScreenDatenladen::OnFileButton()
 {
     SetLine(resultLine, MessageText(kTextPleaseWait));
     CSpeicherManager& manager = Memory();
-    const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::CentralImage), "hex");
+    const std::string path = ChooseFileToOpen(*services->Choices(), FileFilter(FileKind::CentralImage), "hex");
     // The load sets the design bit again on success; a failed or cancelled load puts it back, so
     // the configuration in the program stays usable.
-    const bool designLoaded = (manager.flags() & CSpeicherManager::kCentralDesignLoaded) != 0;
+    const DesignState design = manager.CentralDesign();
     manager.ClearFlags(CSpeicherManager::kCentralDesignLoaded);
     BarProgress progress(progressBar);
     const bool loaded = !path.empty() && CoverageAccepted(path) && Succeeded(manager.LoadHex(path, &progress));
     if (loaded) {
-        if (ConfigurationRecord* record = dialog->Configuration())
+        if (ConfigurationRecord* record = services->Configuration())
             record->Took(ConfigurationOrigin::File, manager, path);
         Box(kTextFileLoaded, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, MessageText(kTextFileLoadedLine));
     } else {
-        if (designLoaded)
+        if (design == DesignState::Loaded)
             manager.SetFlags(CSpeicherManager::kCentralDesignLoaded);
         Report(resultLine, MessageText(kTextLoadFailed), kTextErrorCaption, MessageIcon::Error, Topmost::No);
     }

@@ -150,11 +150,11 @@ void CScreenDatenspeichern::OnFileButton()
 {
     SetLine(resultLine, Text(kResultObject, kResultSaving));
     const std::string path =
-        ChooseFileToSave(*dialog->Choices(), FileFilter(FileKind::CentralImage), "hex", SuggestedFileName(Memory()),
+        ChooseFileToSave(*services->Choices(), FileFilter(FileKind::CentralImage), "hex", SuggestedFileName(Memory()),
                          Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveHex(path, &progress))) {
-        if (ConfigurationRecord* record = dialog->Configuration())
+        if (ConfigurationRecord* record = services->Configuration())
             record->Saved(Memory(), path);
         Box(kTextFileSaved, kTextInfoCaption, MessageIcon::Information, Topmost::No);
         SetLine(resultLine, Text(kResultObject, kResultSaved) + " (" + DisplayFileName(path) + ")");
@@ -208,10 +208,10 @@ void CScreenDatenspeichern::ChooseParts()
     uint32_t choice = kChosenParts;
     int question = kTextNothingReadYet;
     if (manager.HasReadImage()) {
-        const int r2 = manager.GetImageHeaderByte2(true);
-        const int r14 = manager.GetImageHeaderByte14(true);
-        const int c2 = manager.GetImageHeaderByte2(false);
-        const int c14 = manager.GetImageHeaderByte14(false);
+        const int r2 = manager.GetImageHeaderByte2(ImageCopy::Read);
+        const int r14 = manager.GetImageHeaderByte14(ImageCopy::Read);
+        const int c2 = manager.GetImageHeaderByte2(ImageCopy::Current);
+        const int c14 = manager.GetImageHeaderByte14(ImageCopy::Current);
         if (r2 > kFirmwareProgram || (r2 == kFirmwareProgram && r14 > c14)) {
             Restart([this] { Box(kTextCentralNewer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes); });
             return;
@@ -239,7 +239,7 @@ void CScreenDatenspeichern::ChooseParts()
 void CScreenDatenspeichern::FinishChoice(uint32_t choice)
 {
     if (choice & kForcedParts) {
-        const std::optional<uint32_t> chosen = dialog->Choices()->PartsToWrite(choice);
+        const std::optional<uint32_t> chosen = services->Choices()->PartsToWrite(choice);
         if (!chosen) {
             Box(kTextWriteCancelled, kTextInfoCaption, MessageIcon::Information, Topmost::Yes);
             Restart();

@@ -146,7 +146,7 @@ void CScreenUWSLaden::ChooseSensor(Chooser chooser)
         code = candidates.front();
     if (candidates.size() > 1 && chooser == Chooser::Allowed) {
         const std::optional<std::string> chosen =
-            dialog->Choices()->SensorCode(candidates, code, Text(kChooserObject, 0));
+            services->Choices()->SensorCode(candidates, code, Text(kChooserObject, 0));
         if (!chosen)
             return;
         code = *chosen;
@@ -203,7 +203,7 @@ void CScreenUWSLaden::OnReloadButton()
     manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
     LinkContext& link = Context();
     const std::string programFolder = dialog->ProgramFolder();
-    dialog->StartWorker([&link, &manager, programFolder] {
+    services->StartWorker([&link, &manager, programFolder] {
         static_cast<void>(SensorReloadThread(link, manager, programFolder));
     },
                         BUSY_RELOAD);
@@ -217,10 +217,10 @@ void CScreenUWSLaden::OnFileButton()
         return;
     SetLine(resultLine, Text(kResultObject, kResultStarted));
     CSpeicherManager& manager = Memory();
-    const std::string path = ChooseFileToOpen(*dialog->Choices(), FileFilter(FileKind::SensorImage), "uwshex");
+    const std::string path = ChooseFileToOpen(*services->Choices(), FileFilter(FileKind::SensorImage), "uwshex");
     // A failed, rejected or cancelled load keeps the sensor image and the design bit as they were,
     // so the sensor screens keep working with what they had.
-    const bool designLoaded = (manager.sensorFlags() & CSpeicherManager::kSensorDesignLoaded) != 0;
+    const DesignState design = manager.SensorDesign();
     const std::optional<std::vector<uint8_t>> before = SensorImageBytes(manager);
     manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);
     BarProgress progress(progressBar);
@@ -228,7 +228,7 @@ void CScreenUWSLaden::OnFileButton()
                         Succeeded(manager.CheckSensorImage());
     if (!loaded) {
         RestoreSensorImage(manager, before);
-        if (designLoaded)
+        if (design == DesignState::Loaded)
             manager.SetSensorFlags(CSpeicherManager::kSensorDesignLoaded);
         else
             manager.ClearSensorFlags(CSpeicherManager::kSensorDesignLoaded);

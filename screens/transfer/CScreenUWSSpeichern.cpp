@@ -103,7 +103,7 @@ void CScreenUWSSpeichern::OnFileButton()
     std::string code = Context().sensorCode;
     code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
     const std::string suggestion = "Sensor " + code + " " + TodayForFileName() + ".uwshex";
-    const std::string path = ChooseFileToSave(*dialog->Choices(), FileFilter(FileKind::SensorImage), "uwshex", suggestion,
+    const std::string path = ChooseFileToSave(*services->Choices(), FileFilter(FileKind::SensorImage), "uwshex", suggestion,
                                               Text(kOverwriteObject, 0), MessageText(kTextQuestionCaption));
     BarProgress progress(progressBar);
     if (!path.empty() && Succeeded(Memory().SaveSensorHex(path, &progress))) {

@@ -27,7 +27,7 @@ namespace quillon {
 
 namespace {
 
-constexpr uint32_t kTransferBarStyle = 0x14000001;
+constexpr uint32_t kTransferBarStyle = kStylePaintsItself | kProgressText;
 constexpr uint32_t kBarColourFar = 0xFFFF00;
 constexpr uint32_t kBarColourOrigin = 0xFF0000;
 constexpr int kBarHeight = 43;
@@ -86,7 +86,7 @@ bool IsJobEnd(uint32_t message)
 
 } // namespace
 
-intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t TransferScreen::OnMessage(uint32_t message, uintptr_t, intptr_t)
 {
     if (IsJobEnd(message)) {
         OnJobEnd(message);
@@ -130,7 +130,7 @@ void TransferScreen::OnJobEnd(uint32_t message)
 
 void TransferScreen::NoteConfigurationKept(uint32_t kind)
 {
-    ConfigurationRecord* record = dialog->Configuration();
+    ConfigurationRecord* record = services->Configuration();
     if (record == nullptr)
         return;
     if (kind == JOB_READ)
@@ -176,7 +176,7 @@ std::string TransferScreen::LinkStatusText(int object) const
         return HasState(kStateLinkLost) ? MessageText(kTextLinkLost) : Text(object, 0);
     std::string text = Text(object, 1);
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, dialog->PortName());
+        text.replace(at, 2, services->PortName());
     return text;
 }
 
@@ -187,7 +187,7 @@ std::string TransferScreen::SensorLineText(int object) const
     const std::string& code = Context().sensorCode;
     std::string name;
     uint8_t bytes[3] = {};
-    const SensorNameList* names = dialog->SensorNames();
+    const SensorNameList* names = services->SensorNames();
     if (names != nullptr && ParseRadioCode(code, bytes) && (bytes[0] | bytes[1] | bytes[2]) != 0)
         name = names->GetSavedName(ReceiverCode((uint32_t{bytes[0]} << 16) | (uint32_t{bytes[1]} << 8) | bytes[2]));
     std::string text = Text(object, 2);
@@ -270,7 +270,7 @@ void TransferScreen::Launch(uint32_t kind)
     const auto acknowledge = HasState(kSwitchUwsCmd) ? SensorAcknowledge::On : SensorAcknowledge::Off;
     for (const JobEntry& job : kJobs) {
         if (job.kind == kind) {
-            dialog->StartWorker([&link, &manager, run = job.run, acknowledge] { run(link, manager, acknowledge); },
+            services->StartWorker([&link, &manager, run = job.run, acknowledge] { run(link, manager, acknowledge); },
                                 job.busyBit);
             return;
         }

@@ -20,7 +20,7 @@ public:
     // The link was found again: the bar of an interrupted job goes back to 0. A job's end is
     // handled here for every transfer screen: the screen that started the job tells it its own
     // way, any other screen tells it as that job's end.
-    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam, intptr_t* result) final;
+    intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) final;
     // Timer 0 shows the running job's progress; without a job the bar stands full.
     void OnTimer(int timerId) override;
     // The transfer screens have no lists: their column-width file stays empty.

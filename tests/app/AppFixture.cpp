@@ -42,12 +42,12 @@ void ProbeScreen::Record(const char* call, QWidget* control)
     log.calls.push_back(std::string(call) + " " + control->objectName().toStdString());
 }
 
-void ProbeScreen::OnListItemChanging(const ControlNotice& notice, intptr_t*, QTreeWidget*)
+void ProbeScreen::OnListItemChanging(const ControlNotice& notice, QTreeWidget*)
 {
     log.calls.push_back("OnListItemChanging " + notice.item->text(0).toStdString());
 }
 
-void ProbeScreen::OnListItemChanged(const ControlNotice& notice, intptr_t*, QTreeWidget*)
+void ProbeScreen::OnListItemChanged(const ControlNotice& notice, QTreeWidget*)
 {
     log.calls.push_back("OnListItemChanged " + notice.item->text(0).toStdString());
 }
@@ -57,7 +57,7 @@ void ProbeScreen::OnFrame(const LinkPacket* frame)
     log.calls.push_back("OnFrame " + std::to_string(frame->command));
 }
 
-intptr_t ProbeScreen::OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*)
+intptr_t ProbeScreen::OnMessage(uint32_t message, uintptr_t, intptr_t)
 {
     log.calls.push_back("OnMessage " + std::to_string(message));
     return 0;

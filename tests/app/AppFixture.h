@@ -42,10 +42,10 @@ public:
     void OnButtonA(QWidget* focus) override { Record("OnButtonA", focus); }
     void OnButtonC(QWidget* focus) override { Record("OnButtonC", focus); }
     void OnEditChange(QWidget* focus) override { Record("OnEditChange", focus); }
-    void OnListItemChanging(const ControlNotice& notice, intptr_t*, QTreeWidget* list) override;
-    void OnListItemChanged(const ControlNotice& notice, intptr_t*, QTreeWidget* list) override;
+    void OnListItemChanging(const ControlNotice& notice, QTreeWidget* list) override;
+    void OnListItemChanged(const ControlNotice& notice, QTreeWidget* list) override;
     void OnFrame(const LinkPacket* frame) override;
-    intptr_t OnMessage(uint32_t message, uintptr_t, intptr_t, intptr_t*) override;
+    intptr_t OnMessage(uint32_t message, uintptr_t, intptr_t) override;
     void OnTimer(int id) override { log.timerTicks.push_back(id); }
     void SaveViewState() override {}
     void RestoreViewState() override {}

@@ -30,12 +30,12 @@ TEST_F(DeviceCatalogueHostTest, NamesTypesAndReadsValuesInTheChosenLanguage)
     ASSERT_NE(host.Catalogue().FindDeviceType(0x41, 0x01), nullptr);
 
     dialog->SelectLanguage(0);
-    EXPECT_EQ(host.DescribeDevice(kBlindCode, false).typeName, "Jalousieaktor");
+    EXPECT_EQ(host.DescribeDevice(kBlindCode, NameSource::AnySource).typeName, "Jalousieaktor");
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kMainPos, kBlindStatus), "40%");
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kAutoZeit, kBlindStatus), "Ein");
 
     dialog->SelectLanguage(1);
-    EXPECT_EQ(host.DescribeDevice(kBlindCode, false).typeName, "Blind actuator");
+    EXPECT_EQ(host.DescribeDevice(kBlindCode, NameSource::AnySource).typeName, "Blind actuator");
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kAutoZeit, kBlindStatus), "On");
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kAutoSonne, kBlindStatus), "Off");
 }
@@ -52,10 +52,10 @@ TEST_F(DeviceCatalogueHostTest, RunsWithoutTheCatalogueFile)
     dialog->SelectLanguage(0);
     EXPECT_TRUE(host.Catalogue().Empty());
     EXPECT_EQ(host.FormatFunctionValue(0x41, 1, fn::kMainPos, kBlindStatus), "");
-    EXPECT_EQ(host.DescribeDevice(kBlindCode, false).quality, DescriptionQuality::Unknown);
+    EXPECT_EQ(host.DescribeDevice(kBlindCode, NameSource::AnySource).quality, DescriptionQuality::Unknown);
 
     ASSERT_EQ(host.SensorNames()->SetSavedName(kBlindCode, "Dachfenster"), 0);
-    const DeviceDescription named = host.DescribeDevice(kBlindCode, false);
+    const DeviceDescription named = host.DescribeDevice(kBlindCode, NameSource::AnySource);
     EXPECT_EQ(named.description, "Dachfenster");
     EXPECT_EQ(named.typeName, "");
     EXPECT_EQ(named.quality, DescriptionQuality::SavedName);

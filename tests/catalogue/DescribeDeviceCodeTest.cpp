@@ -25,7 +25,7 @@ struct DescribeCase {
     std::vector<SlotSetup> slots;
     std::vector<SensorName> saved;
     uint32_t code;
-    bool useSavedName;
+    NameSource source;
     DeviceDescription expected;
     bool withCatalogue = true;
 };
@@ -81,7 +81,7 @@ protected:
 TEST_P(DescribeTest, NamesTheCode)
 {
     const DescriptionSources sources{GetParam().withCatalogue ? &catalogue_ : nullptr, &manager_, &names_, &texts_};
-    const DeviceDescription described = DescribeDeviceCode(sources, GetParam().code, GetParam().useSavedName);
+    const DeviceDescription described = DescribeDeviceCode(sources, GetParam().code, GetParam().source);
     EXPECT_EQ(described.description, GetParam().expected.description);
     EXPECT_EQ(described.typeName, GetParam().expected.typeName);
     EXPECT_EQ(described.quality, GetParam().expected.quality);
@@ -92,50 +92,50 @@ const SlotSetup kKitchen{2, 5, kInUse, 2, kBlind};
 INSTANTIATE_TEST_SUITE_P(
     Codes, DescribeTest,
     ::testing::Values(
-        DescribeCase{"NamedSlot", {kKitchen}, {}, kBlind << 8 | 1, false,
+        DescribeCase{"NamedSlot", {kKitchen}, {}, kBlind << 8 | 1, NameSource::AnySource,
                      Described("K\xFC" "che", "Rollladen", DescriptionQuality::DeviceWords)},
-        DescribeCase{"NameNumberZeroAddsTheSlotNumber", {{6, 0, kInUse, 9, kBlind}}, {}, kBlind << 8 | 1, false,
+        DescribeCase{"NameNumberZeroAddsTheSlotNumber", {{6, 0, kInUse, 9, kBlind}}, {}, kBlind << 8 | 1, NameSource::AnySource,
                      Described("Ger\xE4t 07", "Rollladen", DescriptionQuality::DeviceWords)},
-        DescribeCase{"SlotsOfEveryChannelJoined", {kKitchen, {3, 6, kInUse | 1, 4, kBlind}}, {}, kBlind << 8, false,
+        DescribeCase{"SlotsOfEveryChannelJoined", {kKitchen, {3, 6, kInUse | 1, 4, kBlind}}, {}, kBlind << 8, NameSource::AnySource,
                      Described("K\xFC" "che & Flur", "Rollladen", DescriptionQuality::DeviceWords)},
         DescribeCase{"OnlyTheSlotOfTheChannel", {kKitchen, {3, 6, kInUse | 1, 4, kBlind}}, {}, kBlind << 8 | 2,
-                     false, Described("Flur", "Rollladen", DescriptionQuality::DeviceWords)},
+                     NameSource::AnySource, Described("Flur", "Rollladen", DescriptionQuality::DeviceWords)},
         // Bit 4 of the word's byte 1 is the device list's option H, not part of the channel.
-        DescribeCase{"OptionBitIsNoChannelBit", {{2, 5, kInUse | 0x10 | 2, 2, kBlind}}, {}, kBlind << 8 | 3, false,
+        DescribeCase{"OptionBitIsNoChannelBit", {{2, 5, kInUse | 0x10 | 2, 2, kBlind}}, {}, kBlind << 8 | 3, NameSource::AnySource,
                      Described("K\xFC" "che", "Rollladen", DescriptionQuality::DeviceWords)},
-        DescribeCase{"OtherChannel", {kKitchen}, {}, kBlind << 8 | 2, false,
+        DescribeCase{"OtherChannel", {kKitchen}, {}, kBlind << 8 | 2, NameSource::AnySource,
                      Described("Rollladen", "Rollladen", DescriptionQuality::TypeOnly)},
-        DescribeCase{"OtherAddress", {kKitchen}, {}, kOther << 8 | 1, false,
+        DescribeCase{"OtherAddress", {kKitchen}, {}, kOther << 8 | 1, NameSource::AnySource,
                      Described("Rollladen", "Rollladen", DescriptionQuality::TypeOnly)},
-        DescribeCase{"SlotNotInUse", {{2, 5, 0x00, 2, kBlind}}, {}, kBlind << 8 | 1, false,
+        DescribeCase{"SlotNotInUse", {{2, 5, 0x00, 2, kBlind}}, {}, kBlind << 8 | 1, NameSource::AnySource,
                      Described("Rollladen", "Rollladen", DescriptionQuality::TypeOnly)},
         DescribeCase{"RecordBeyondTheDevices", {{2, 5, kInUse, 2, kBlind}, {4, 6, kInUse, 200, kBlind}}, {},
-                     kBlind << 8, false, Described("K\xFC" "che", "Rollladen", DescriptionQuality::DeviceWords)},
+                     kBlind << 8, NameSource::AnySource, Described("K\xFC" "che", "Rollladen", DescriptionQuality::DeviceWords)},
         // A match with an empty name still counts, but the words fall back to the type.
-        DescribeCase{"MatchWithAnEmptyName", {{2, 7, kInUse, 2, kBlind}}, {}, kBlind << 8 | 1, false,
+        DescribeCase{"MatchWithAnEmptyName", {{2, 7, kInUse, 2, kBlind}}, {}, kBlind << 8 | 1, NameSource::AnySource,
                      Described("Rollladen", "Rollladen", DescriptionQuality::TypeOnly)},
-        DescribeCase{"SavedNameWithoutSlot", {}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, false,
+        DescribeCase{"SavedNameWithoutSlot", {}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, NameSource::AnySource,
                      Described("Dachfenster", "Rollladen", DescriptionQuality::SavedName)},
-        DescribeCase{"SlotBeforeSavedName", {kKitchen}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, false,
+        DescribeCase{"SlotBeforeSavedName", {kKitchen}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, NameSource::AnySource,
                      Described("K\xFC" "che", "Rollladen", DescriptionQuality::DeviceWords)},
-        DescribeCase{"OnlyTheSavedNameAsked", {kKitchen}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, true,
+        DescribeCase{"OnlyTheSavedNameAsked", {kKitchen}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, NameSource::SavedNameOnly,
                      Described("Dachfenster", "", DescriptionQuality::SavedName)},
-        DescribeCase{"NoSavedNameAsked", {kKitchen}, {}, kBlind << 8, true,
+        DescribeCase{"NoSavedNameAsked", {kKitchen}, {}, kBlind << 8, NameSource::SavedNameOnly,
                      Described("", "", DescriptionQuality::Unknown)},
-        DescribeCase{"UnknownTypeByTheCatchAll", {}, {}, 0x99000001, false,
+        DescribeCase{"UnknownTypeByTheCatchAll", {}, {}, 0x99000001, NameSource::AnySource,
                      Described("Unbekannt", "Unbekannt", DescriptionQuality::TypeOnly)},
         // Without a catalogue the central's and the user's names still name the device.
-        DescribeCase{"NoCatalogueNamesTheSlot", {kKitchen}, {}, kBlind << 8 | 1, false,
+        DescribeCase{"NoCatalogueNamesTheSlot", {kKitchen}, {}, kBlind << 8 | 1, NameSource::AnySource,
                      Described("K\xFC" "che", "", DescriptionQuality::DeviceWords), false},
-        DescribeCase{"NoCatalogueNamesBySavedName", {}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, false,
+        DescribeCase{"NoCatalogueNamesBySavedName", {}, {{kBlind << 8, "Dachfenster"}}, kBlind << 8, NameSource::AnySource,
                      Described("Dachfenster", "", DescriptionQuality::SavedName), false},
-        DescribeCase{"NoCatalogueNoName", {}, {}, kBlind << 8, false, Described("", "", DescriptionQuality::Unknown),
+        DescribeCase{"NoCatalogueNoName", {}, {}, kBlind << 8, NameSource::AnySource, Described("", "", DescriptionQuality::Unknown),
                      false}),
     [](const ::testing::TestParamInfo<DescribeCase>& info) { return std::string(info.param.name); });
 
 TEST(DescribeDeviceCodeTest, WithoutAnyOfItsSourcesNamesNothing)
 {
-    const DeviceDescription described = DescribeDeviceCode({}, 0x411A0101, false);
+    const DeviceDescription described = DescribeDeviceCode({}, 0x411A0101, NameSource::AnySource);
     EXPECT_EQ(described.description, "");
     EXPECT_EQ(described.quality, DescriptionQuality::Unknown);
 }

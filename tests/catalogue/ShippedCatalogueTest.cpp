@@ -154,7 +154,7 @@ TEST_F(ShippedCatalogueTest, NamesTheTypesOfTheSimulatedDevicesAndReceivers)
         EXPECT_GE(type, 0x40);
         EXPECT_LE(type, 0x7F);
         const DeviceDescription described = DescribeDeviceCode({&catalogue_, nullptr, nullptr, &english_},
-                                                               static_cast<uint32_t>(type) << 24, false);
+                                                               static_cast<uint32_t>(type) << 24, NameSource::AnySource);
         EXPECT_EQ(described.quality, DescriptionQuality::TypeOnly);
         EXPECT_NE(described.typeName, TypeName(*catchAll, english_));
     }

@@ -29,7 +29,7 @@ TEST_F(ReadAllTest, CentralOfTheProgramsRevisionIsReadThroughTheFastRangesOnly)
     for (int i = 0; Succeeded(manager.GetFastReadRange(i, start, count)); ++i)
         EXPECT_EQ(ImageBytes(manager.readImage(), start, count), CentralBytes(start, count)) << "range " << i;
     EXPECT_LT(Sent(CMD_READ_MEM).size(), 0xFFC0u / 248u);
-    EXPECT_EQ(manager.GetImageVersion(false), 14);
+    EXPECT_EQ(manager.GetImageVersion(ImageCopy::Current), 14);
     EXPECT_EQ(Context().progress.load(), 100u);
     EXPECT_FALSE(Context().IsSet(BUSY_READ));
     EXPECT_FALSE(central->InTransfer());

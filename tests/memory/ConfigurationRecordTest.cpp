@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         test::LoadedManagerTest::SetUp();
-        original = manager.GetName(kNameNumber, false);
+        original = manager.GetName(kNameNumber, ImageCopy::Current);
     }
 
     CSpeicherManager& manager = manager_;

@@ -214,7 +214,7 @@ TEST_P(PortEveryRevisionTest, KeepsEveryCopiedItemAndTakesTheRestFromTheTemplate
     std::atomic<int> progress{-1};
     ASSERT_EQ(manager_.PortReadImage(progress), kOk);
     EXPECT_EQ(progress.load(), 98);
-    EXPECT_EQ(manager_.GetImageVersion(false), 14);
+    EXPECT_EQ(manager_.GetImageVersion(ImageCopy::Current), 14);
     EXPECT_EQ(Differences(Snapshot(manager_.currentImage()),
                           ExpectedPort(read, layout, Snapshot(manager_.templateImage()))),
               "");

@@ -20,7 +20,7 @@ TEST_P(RevisionFileRoundTripTest, SaveLoadSaveIsByteIdentical)
     const std::string original = WriteScratch("original.hex", ImageFileText(image, 16, "\r\n"));
 
     ASSERT_EQ(manager_.LoadHex(original, nullptr), kOk) << "revision " << revision;
-    EXPECT_EQ(manager_.GetImageVersion(true), revision);
+    EXPECT_EQ(manager_.GetImageVersion(ImageCopy::Read), revision);
     const std::string first = SaveCurrent("first.hex");
     ASSERT_EQ(manager_.LoadHex(first, nullptr), kOk);
     SaveCurrent("second.hex");

@@ -56,7 +56,7 @@ TEST_F(ShippedDataTest, NewConfigurationHasFiveLanguagesAndTheirCities)
     uint8_t count = 0;
     ASSERT_EQ(manager_.GetInfo(4, count, CSpeicherManager::InfoDirection::Read), 0);
     EXPECT_EQ(count, kLanguages);
-    EXPECT_EQ(manager_.GetImageVersion(false), 14);
+    EXPECT_EQ(manager_.GetImageVersion(ImageCopy::Current), 14);
     const char* const languageNames[kLanguages] = {"Deutsch", "English", "Fran\xE7" "ais", "Italiano", "Nederlands"};
     for (int language = 0; language < kLanguages; ++language)
         EXPECT_EQ(manager_.GetLanguageName(language), languageNames[language]) << language;

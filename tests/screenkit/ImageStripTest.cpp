@@ -165,9 +165,9 @@ TEST_F(ImageStripTest, DrawCurrentUsesStoredTargetAndTurnsTranslucentWhenDisable
     QImage disabled = Canvas(4, 2, Qt::white);
     {
         QPainter a(&enabled);
-        strip.DrawCurrent(a, true);
+        strip.DrawCurrent(a, Dimmed::No);
         QPainter b(&disabled);
-        strip.DrawCurrent(b, false);
+        strip.DrawCurrent(b, Dimmed::Yes);
     }
     EXPECT_EQ(QColor(enabled.pixel(0, 0)), QColor(Qt::red));
     EXPECT_TRUE(Near(disabled.pixel(0, 0), QColor(255, 175, 175), 3));

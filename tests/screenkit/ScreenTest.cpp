@@ -135,9 +135,7 @@ TEST_F(ScreenTest, ScreenFlagComesFromTheDescriptionWithoutTheClaimBit)
 TEST_F(ScreenTest, DefaultsDoNothingButPaintSelectsTheFooterFrame)
 {
     TinyScreen screen(&host);
-    intptr_t result = 7;
-    EXPECT_EQ(screen.OnMessage(20021, 1, 2, &result), 0);
-    EXPECT_EQ(result, 7);
+    EXPECT_EQ(screen.OnMessage(20021, 1, 2), 0);
     QImage canvas(10, 10, QImage::Format_ARGB32);
     QPainter painter(&canvas);
     screen.Paint(painter);

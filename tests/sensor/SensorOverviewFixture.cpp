@@ -29,9 +29,9 @@ uint8_t* SensorOverviewFixture::Block(int group)
 
 DescribeCode SensorOverviewFixture::Describer() const
 {
-    return [this](uint32_t code, bool useSavedName) {
+    return [this](uint32_t code, NameSource source) {
         DeviceDescription description;
-        if (useSavedName) {
+        if (source == NameSource::SavedNameOnly) {
             const auto found = savedNames_.find(code);
             if (found != savedNames_.end())
                 description = {found->second, {}, DescriptionQuality::SavedName};

@@ -29,15 +29,15 @@ class NamingDialog : public CQuillonDlg {
 public:
     NamingDialog(Setup setup, DeviceListFixture& fixture) : CQuillonDlg(std::move(setup)), fixture(fixture) {}
 
-    DeviceDescription DescribeDevice(uint32_t code, bool useSavedName) override
+    DeviceDescription DescribeDevice(uint32_t code, NameSource source) override
     {
         fixture.describedCodes.push_back(code);
         DeviceDescription description;
-        if (const auto found = fixture.typeNames.find(code); !useSavedName && found != fixture.typeNames.end()) {
+        if (const auto found = fixture.typeNames.find(code); source == NameSource::AnySource && found != fixture.typeNames.end()) {
             description.typeName = found->second;
             description.quality = DescriptionQuality::TypeOnly;
         } else if (fixture.catalogueNamesTheRest) {
-            return CQuillonDlg::DescribeDevice(code, useSavedName);
+            return CQuillonDlg::DescribeDevice(code, source);
         }
         return description;
     }

@@ -57,7 +57,7 @@ protected:
         ASSERT_EQ(Memory().SetOptionFlag(0, 0x08), 0);
     }
 
-    [[nodiscard]] static std::string Name(int number) { return Windows1252ToUtf8(Memory().GetName(number, false)); }
+    [[nodiscard]] static std::string Name(int number) { return Windows1252ToUtf8(Memory().GetName(number, ImageCopy::Current)); }
     [[nodiscard]] std::string Text(int object, int line) const { return ScreenText(object, line); }
     [[nodiscard]] std::string Placeholder() const { return Text(15, 10); }
     void ChooseBlockA() { ClickButton(BlockRadio(TimeBlockKind::A)); }
@@ -146,7 +146,7 @@ const EdgeCase kEdgeCases[] = {
          // The shipped name 0 ends with a blank of its own.
          const std::string name = DeviceListFixture::Cell(t.DeviceList(), 1, 1);
          EXPECT_EQ(DeviceListFixture::Cell(t.DeviceList(), 1, 0), "7");
-         EXPECT_EQ(name, Windows1252ToUtf8(DeviceListFixture::Memory().GetName(0, false)) + "07");
+         EXPECT_EQ(name, Windows1252ToUtf8(DeviceListFixture::Memory().GetName(0, ImageCopy::Current)) + "07");
      }},
     {"SixThirtyInModeTwoFromRowTwoFillsMondayToFriday", "",
      [](DeviceListScreenTest& t) {

@@ -36,7 +36,7 @@ protected:
         return Active<CScreenNameSet>();
     }
     [[nodiscard]] QTreeWidgetItem* Row(int index) const { return List()->topLevelItem(index); }
-    [[nodiscard]] static std::string Name(int n) { return Windows1252ToUtf8(Memory().GetName(n, false)); }
+    [[nodiscard]] static std::string Name(int n) { return Windows1252ToUtf8(Memory().GetName(n, ImageCopy::Current)); }
     [[nodiscard]] static std::string RowName(const QTreeWidgetItem* row) { return Utf8(row->text(kNameColumn)); }
 };
 
@@ -62,7 +62,7 @@ TEST_F(NameScreensTest, BothNamePagesShowTheNamesTab)
 TEST_F(NameScreensTest, TheNameListShowsEveryNameWithNamesZeroAndOneAsNumberOne)
 {
     const CScreenNameAndern& page = EditPage();
-    const int count = Memory().GetNameCount2(false);
+    const int count = Memory().GetNameCount2(ImageCopy::Current);
     ASSERT_EQ(count, 54);
     ASSERT_EQ(List()->topLevelItemCount(), count);
     EXPECT_EQ(Utf8(Row(0)->text(kNumberColumn)), "1");

@@ -87,7 +87,7 @@ TEST_F(DeviceTeachScreenTest, KeysTeachADeviceOutOfTheCentralsTableAndInAgain)
     std::string expected = ScreenText(kResultObject, 3);
     expected.replace(expected.find("%a"), 2, AddressText(last.code));
     expected.replace(expected.find("%b"), 2,
-                     Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(last.code, last.channel), false).typeName));
+                     Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(last.code, last.channel), NameSource::AnySource).typeName));
     EXPECT_EQ(BoxTexts().front(), expected);
 }
 
@@ -105,7 +105,7 @@ TEST_F(DeviceTeachScreenTest, ATaughtDeviceIsNamed)
     Deliver(result);
     std::string expected = ScreenText(kResultObject, 3);
     expected.replace(expected.find("%a"), 2, AddressText(taught));
-    const std::string typeName = Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(taught, 1), false).typeName);
+    const std::string typeName = Windows1252ToUtf8(dialog->DescribeDevice(DeviceCode(taught, 1), NameSource::AnySource).typeName);
     ASSERT_FALSE(typeName.empty());
     expected.replace(expected.find("%b"), 2, typeName);
     ASSERT_EQ(BoxTexts().size(), 1u);

@@ -143,9 +143,9 @@ TEST_F(SensorGroupScreenTest, AColumnClickSortsAndTheNextOneReverses)
     Enter();
     ControlNotice notice;
     notice.column = kCodeColumn;
-    Page().OnListColumnClick(notice, nullptr, List());
+    Page().OnListColumnClick(notice, List());
     EXPECT_EQ(List()->topLevelItem(0)->text(kCodeColumn).left(8), QStringLiteral("41 1A 01"));
-    Page().OnListColumnClick(notice, nullptr, List());
+    Page().OnListColumnClick(notice, List());
     EXPECT_EQ(List()->topLevelItem(0)->text(kCodeColumn).left(8), QStringLiteral("6F 1A 05"));
 }
 

@@ -164,7 +164,7 @@ TEST_P(LoadDataFileCaseTest, FileButtonLoadsOnlyAGoodFile)
     EXPECT_EQ(SpeicherManager().HasReadImage(), c.loads);
     if (c.loads) {
         EXPECT_EQ(CurrentBytes(), files.image);
-        EXPECT_EQ(SpeicherManager().GetName(0, false), kChangedName);
+        EXPECT_EQ(SpeicherManager().GetName(0, ImageCopy::Current), kChangedName);
     } else {
         EXPECT_EQ(CurrentBytes(), before);
     }
@@ -323,7 +323,7 @@ TEST_P(LoadDataGapTest, FileWithAHoleIsTakenOnlyWhenTheUserSaysYes)
     EXPECT_EQ(BoxTexts().back(), Entry(loads ? kTextFileLoaded : kTextLoadFailed));
     EXPECT_EQ(SpeicherManager().HasReadImage(), loads);
     if (loads)
-        EXPECT_EQ(SpeicherManager().GetName(0, false), kChangedName);
+        EXPECT_EQ(SpeicherManager().GetName(0, ImageCopy::Current), kChangedName);
     else
         EXPECT_EQ(CurrentBytes(), before);
 }
