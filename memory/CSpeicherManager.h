@@ -151,17 +151,17 @@ public:
 
     // ---- Sensor image --------------------------------------------------------------------------
     [[nodiscard]] int GetSensorVersion() const;
-    [[nodiscard]] int GetSensorByte30() const;
+    [[nodiscard]] int GetSensorSoftwareRevision() const;
     [[nodiscard]] int GetSensorGeneral(uint8_t** out);
-    [[nodiscard]] int GetSensorArea400(uint8_t** out);
+    [[nodiscard]] int GetSensorTwilightTimes(uint8_t** out);
     [[nodiscard]] int GetSensorGroups(uint8_t** out);
     [[nodiscard]] int GetSensorThresholdHeader(uint8_t** out);
     [[nodiscard]] int GetSensorThreshold(uint8_t** out, int k);
     [[nodiscard]] int GetSensorThresholdByte() const;
     [[nodiscard]] int GetSensorLevel(int k) const;
     [[nodiscard]] int SetSensorLevel(int k, int value);
-    [[nodiscard]] int GetSensorByte313() const;
-    [[nodiscard]] int SetSensorByte313(uint8_t value);
+    [[nodiscard]] int GetSensorSendingInterval() const;
+    [[nodiscard]] int SetSensorSendingInterval(uint8_t value);
     [[nodiscard]] uint32_t GetSensorOwnCode() const;
     [[nodiscard]] int GetSensorCodeCount() const;
     [[nodiscard]] int GetSensorCode(int i, uint8_t** out);

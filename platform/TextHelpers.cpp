@@ -80,6 +80,13 @@ std::string FormatHex32(uint32_t value)
     return buffer;
 }
 
+std::string FormatRadioCode(uint8_t type, uint8_t high, uint8_t low)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02X %02X %02X", type, high, low);
+    return buffer;
+}
+
 std::string BytesToHex(const uint8_t* bytes, std::size_t count)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";

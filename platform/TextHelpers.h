@@ -11,6 +11,8 @@ namespace quillon {
 // Blanks removed, the first 8 characters used, shorter text padded on the left with '0'.
 [[nodiscard]] uint32_t ParseHex32(std::string_view text);
 [[nodiscard]] std::string FormatHex32(uint32_t value);
+// A radio code of three bytes, type code first, as the pages and files show it ("69 0A 1B").
+[[nodiscard]] std::string FormatRadioCode(uint8_t type, uint8_t high, uint8_t low);
 
 // Value of one hex digit, or -1.
 [[nodiscard]] int HexDigitValue(char c);
