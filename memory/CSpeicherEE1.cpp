@@ -4,8 +4,8 @@ namespace quillon {
 
 const CSpeicher::Layout CSpeicherEE1::kLayout{
     .revision = 1,
-    .hasHeaderByte2 = false,
-    .hasHeaderByte14 = false,
+    .hasFirmwareProgram = false,
+    .hasFirmwareBuild = false,
     .groupWeekBcd = true,
     .timeFormat = TimeFormat::OneBcd,
     .timeBlocksA = 0x0680,
@@ -15,8 +15,8 @@ const CSpeicher::Layout CSpeicherEE1::kLayout{
     .textBase = 0x7EC0,
     .textEntries = 206,
     .nameCount = 80,
-    .byte7Min = 0,
-    .byte7Max = 7,
+    .contrastMin = 0,
+    .contrastMax = 7,
     .notAllowed = {.setGroupBlockOld = 65003, .setGroupWeekHex = 65002, .setTimeBlockAHex = 65001},
 };
 

@@ -4,8 +4,8 @@ namespace quillon {
 
 const CSpeicher::Layout CSpeicherEE12::kLayout{
     .revision = 12,
-    .hasHeaderByte2 = true,
-    .hasHeaderByte14 = false,
+    .hasFirmwareProgram = true,
+    .hasFirmwareBuild = false,
     .groupWeekBcd = true,
     .timeFormat = TimeFormat::SevenBcd,
     .timeBlocksA = 0x0680,
@@ -15,8 +15,8 @@ const CSpeicher::Layout CSpeicherEE12::kLayout{
     .textBase = 0x7D80,
     .textEntries = 188,
     .nameCount = 60,
-    .byte7Min = 1,
-    .byte7Max = 8,
+    .contrastMin = 1,
+    .contrastMax = 8,
     .notAllowed = {.setGroupBlockOld = 65008, .setGroupWeekHex = 65008, .setTimeBlockAHex = 65033, .setTimeBlockBHex = 65034},
 };
 

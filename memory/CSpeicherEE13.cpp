@@ -4,8 +4,8 @@ namespace quillon {
 
 const CSpeicher::Layout CSpeicherEE13::kLayout{
     .revision = 13,
-    .hasHeaderByte2 = true,
-    .hasHeaderByte14 = true,
+    .hasFirmwareProgram = true,
+    .hasFirmwareBuild = true,
     .groupWeekBcd = false,
     .timeFormat = TimeFormat::Words,
     .timeBlocksA = 0x0680,
@@ -15,8 +15,8 @@ const CSpeicher::Layout CSpeicherEE13::kLayout{
     .textBase = 0x7D80,
     .textEntries = 188,
     .nameCount = 60,
-    .byte7Min = 1,
-    .byte7Max = 8,
+    .contrastMin = 1,
+    .contrastMax = 8,
     .notAllowed = {.getTimeWordsOld = 65020, .setTimeWordsOld = 65021},
 };
 

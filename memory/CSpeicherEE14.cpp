@@ -24,8 +24,8 @@ uint8_t ConvertOldGroupFlags(uint8_t old)
 
 const CSpeicher::Layout CSpeicherEE14::kLayout{
     .revision = 14,
-    .hasHeaderByte2 = true,
-    .hasHeaderByte14 = true,
+    .hasFirmwareProgram = true,
+    .hasFirmwareBuild = true,
     .groupWeekBcd = false,
     .timeFormat = TimeFormat::Words,
     .timeBlocksA = 0x0680,
@@ -35,8 +35,8 @@ const CSpeicher::Layout CSpeicherEE14::kLayout{
     .textBase = 0x7D80,
     .textEntries = 188,
     .nameCount = 60,
-    .byte7Min = 1,
-    .byte7Max = 8,
+    .contrastMin = 1,
+    .contrastMax = 8,
     .notAllowed = {.getTimeWordsOld = 65020, .setTimeWordsOld = 65021},
 };
 

@@ -4,8 +4,8 @@ namespace quillon {
 
 const CSpeicher::Layout CSpeicherEE2::kLayout{
     .revision = 2,
-    .hasHeaderByte2 = false,
-    .hasHeaderByte14 = false,
+    .hasFirmwareProgram = false,
+    .hasFirmwareBuild = false,
     .groupWeekBcd = true,
     .timeFormat = TimeFormat::OneBcd,
     .timeBlocksA = 0x0680,
@@ -15,8 +15,8 @@ const CSpeicher::Layout CSpeicherEE2::kLayout{
     .textBase = 0x7E80,
     .textEntries = 186,
     .nameCount = 60,
-    .byte7Min = 1,
-    .byte7Max = 8,
+    .contrastMin = 1,
+    .contrastMax = 8,
     .notAllowed = {.setGroupBlockOld = 65010, .setGroupWeekHex = 65009, .setTimeBlockAHex = 65035, .setTimeBlockBHex = 65036},
 };
 

@@ -4,8 +4,8 @@ namespace quillon {
 
 const CSpeicher::Layout CSpeicherEE6::kLayout{
     .revision = 6,
-    .hasHeaderByte2 = true,
-    .hasHeaderByte14 = false,
+    .hasFirmwareProgram = true,
+    .hasFirmwareBuild = false,
     .groupWeekBcd = true,
     .timeFormat = TimeFormat::OneBcd,
     .timeBlocksA = 0x0680,
@@ -15,8 +15,8 @@ const CSpeicher::Layout CSpeicherEE6::kLayout{
     .textBase = 0x7EC0,
     .textEntries = 186,
     .nameCount = 60,
-    .byte7Min = 1,
-    .byte7Max = 8,
+    .contrastMin = 1,
+    .contrastMax = 8,
     .notAllowed = {.setGroupBlockOld = 65018, .setGroupWeekHex = 65017, .setTimeBlockAHex = 65043, .setTimeBlockBHex = 65044},
 };
 

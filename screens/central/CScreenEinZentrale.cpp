@@ -163,9 +163,9 @@ void CScreenEinZentrale::ShowSettings()
     FillLanguages();
     Select(countryCombo, Country());
     FillCities();
-    Select(choiceCombo, settings.choice);
-    Select(level1Combo, settings.level1 - 1);
-    Select(level2Combo, settings.level2 - 1);
+    Select(choiceCombo, settings.keySound);
+    Select(level1Combo, settings.displayBrightness - 1);
+    Select(level2Combo, settings.displayContrast - 1);
     for (const CentralOption option : {kOptionA, kOptionB, kOptionC, kOptionD, kOptionF})
         CheckBoxOf(option)->SetCheck(settings.Has(option));
     timePicker->setTime(QTime(settings.hour, settings.minute));
@@ -344,11 +344,11 @@ void CScreenEinZentrale::OnComboSelChange(QWidget* focus)
         settings.language = index;
         FillCities();
     } else if (combo == choiceCombo) {
-        settings.choice = index;
+        settings.keySound = index;
     } else if (combo == level1Combo) {
-        settings.level1 = index + 1;
+        settings.displayBrightness = index + 1;
     } else if (combo == level2Combo) {
-        settings.level2 = index + 1;
+        settings.displayContrast = index + 1;
     }
 }
 

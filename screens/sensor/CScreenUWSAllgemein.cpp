@@ -193,7 +193,7 @@ void CScreenUWSAllgemein::ShowImage()
 
 void CScreenUWSAllgemein::ShowLocation()
 {
-    const int location = Memory().GetByte5();
+    const int location = Memory().GetLocation();
     const int country = CountryOfLocation(location);
     std::string text = Text(kLineObjects[kLocation], 0);
     ReplaceMarker(text, "%d", FormatInt("%1.1d", location));
