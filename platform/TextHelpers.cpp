@@ -34,6 +34,34 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
         text.replace(at, placeholder.size(), value);
 }
 
+std::string FillPlaceholders(std::string text,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+{
+    for (const auto& [placeholder, value] : values)
+        ReplaceAll(text, placeholder, value);
+    return text;
+}
+
+void ReplaceMarker(std::string& text, std::string_view marker, std::string_view value)
+{
+    if (const std::size_t at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), value);
+}
+
+std::string FormatInt(const char* format, int value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::string FormatReal(const char* format, double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
 uint32_t ParseHexField(std::string_view text, std::size_t digits)
 {
     const std::string compact = RemoveBlanks(text);

@@ -50,9 +50,7 @@ std::string Number(int value)
 
 std::string OneDecimal(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%1.1f", value);
-    return text;
+    return FormatReal("%1.1f", value);
 }
 
 class RowWriter {
@@ -62,10 +60,7 @@ public:
     [[nodiscard]] std::string Text(int role) const { return texts_.GetText(kRowTexts, role); }
     [[nodiscard]] std::string Filled(int role, const std::string& d, const std::string& e = {}) const
     {
-        std::string text = Text(role);
-        ReplaceAll(text, "%d", d);
-        ReplaceAll(text, "%e", e);
-        return text;
+        return FillPlaceholders(Text(role), {{"%d", d}, {"%e", e}});
     }
     void NewRow() { rows_.emplace_back(); }
     void Set(int column, std::string text) { rows_.back().cells[static_cast<std::size_t>(column)] = std::move(text); }

@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "ScreenHost.h"
 #include "SensorThresholds.h"
+#include "TextHelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

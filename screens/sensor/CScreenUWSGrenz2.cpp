@@ -9,6 +9,7 @@
 #include "ListRows.h"
 #include "ScreenHost.h"
 #include "SensorThresholds.h"
+#include "TextHelpers.h"
 #include "StateBits.h"
 #include "Status.h"
 

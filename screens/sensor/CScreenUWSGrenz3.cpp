@@ -4,6 +4,7 @@
 #include "CMyStatic.h"
 #include "DisplayText.h"
 #include "SensorThresholds.h"
+#include "TextHelpers.h"
 
 #include <QLineEdit>
 
