@@ -11,6 +11,7 @@
 #include "CSpeicherEE4.h"
 #include "CSpeicherEE5.h"
 #include "CSpeicherEE6.h"
+#include "LanguageCount.h"
 #include "MessageSink.h"
 #include "Status.h"
 #include "TextHelpers.h"
@@ -43,7 +44,6 @@ constexpr int kOptionFlagCount = 2;
 
 constexpr int kDeviceCount = 81;
 constexpr int kGroupCount = 9;
-constexpr int kLanguageCount = 5;
 constexpr int kNameCount2 = 54;
 constexpr uint32_t kTimeBlockSize = 16;
 constexpr uint32_t kOldTimeEntrySize = 4;

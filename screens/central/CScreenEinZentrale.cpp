@@ -5,6 +5,7 @@
 #include "CSpeicherManager.h"
 #include "CountryBlocks.h"
 #include "DisplayText.h"
+#include "LanguageCount.h"
 #include "ScreenHost.h"
 #include "TextWidth.h"
 
@@ -45,7 +46,6 @@ constexpr int kOptionFObject = 23;
 constexpr int kChoices = 3;
 constexpr int kLevel1Steps = 5;
 constexpr int kLevel2Steps = 8;
-constexpr int kMaxLanguages = 5;
 
 // Layout, in pixels of the page.
 constexpr int kFrameLeft = 100;
@@ -177,7 +177,7 @@ void CScreenEinZentrale::FillLanguages()
     // without a name has no texts in the image; offering it would leave the central speechless.
     languageCombo->clear();
     languagesNamed = 0;
-    for (int language = 0; language < kMaxLanguages; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         const std::string name = Memory().GetLanguageName(language);
         if (name.empty())
             break;
