@@ -1,16 +1,7 @@
 #include "CSpeicher.h"
 
-#include "CSpeicherEE1.h"
-#include "CSpeicherEE10.h"
-#include "CSpeicherEE11.h"
-#include "CSpeicherEE12.h"
-#include "CSpeicherEE13.h"
+#include "CSpeicherEE.h"
 #include "CSpeicherEE14.h"
-#include "CSpeicherEE2.h"
-#include "CSpeicherEE3.h"
-#include "CSpeicherEE4.h"
-#include "CSpeicherEE5.h"
-#include "CSpeicherEE6.h"
 #include "LanguageCount.h"
 #include "MessageSink.h"
 #include "Status.h"
@@ -569,22 +560,13 @@ std::string CSpeicher::GetNumberedText(int language, int number) const
 
 std::unique_ptr<CSpeicher> CreateSpeicher(int revision)
 {
-    switch (revision & 0xFF) {
-    case 1: return std::make_unique<CSpeicherEE1>();
-    case 2: return std::make_unique<CSpeicherEE2>();
-    case 3: return std::make_unique<CSpeicherEE3>();
-    case 4: return std::make_unique<CSpeicherEE4>();
-    case 5: return std::make_unique<CSpeicherEE5>();
-    case 6: return std::make_unique<CSpeicherEE6>();
-    case 10: return std::make_unique<CSpeicherEE10>();
-    case 11: return std::make_unique<CSpeicherEE11>();
-    case 12: return std::make_unique<CSpeicherEE12>();
-    case 13: return std::make_unique<CSpeicherEE13>();
-    case 14: return std::make_unique<CSpeicherEE14>();
-    default:
-        ShowError("EE-Design nicht implementiert");
-        return nullptr;
-    }
+    const int design = revision & 0xFF;
+    if (design == 14)
+        return std::make_unique<CSpeicherEE14>();
+    if (const CSpeicher::Layout* layout = RevisionLayout(design))
+        return std::make_unique<CSpeicherEE>(*layout);
+    ShowError("EE-Design nicht implementiert");
+    return nullptr;
 }
 
 } // namespace quillon

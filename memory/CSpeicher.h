@@ -130,7 +130,8 @@ public:
     [[nodiscard]] virtual int GetGroupWeek(int g, uint8_t* destination) const;
     virtual void SetGroupWeek(int g, const uint8_t* source);
 
-protected:
+    // What sets the design revisions apart (their table: CSpeicherEE.cpp).
+
     // How a revision keeps its device times: one BCD time and two bytes per device, seven BCD
     // times and two bytes, or seven time words and two bytes (revision 13 on).
     enum class TimeFormat { OneBcd, SevenBcd, Words };
@@ -165,6 +166,7 @@ protected:
         NotAllowedCodes notAllowed{};
     };
 
+protected:
     // A table of equal entries: entry i (i < count) lies at base + i * stride, size bytes long.
     struct Table {
         uint32_t base;
