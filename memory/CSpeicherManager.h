@@ -157,7 +157,8 @@ public:
     [[nodiscard]] int GetSensorGroups(uint8_t** out);
     [[nodiscard]] int GetSensorThresholdHeader(uint8_t** out);
     [[nodiscard]] int GetSensorThreshold(uint8_t** out, int k);
-    [[nodiscard]] int GetSensorThresholdByte() const;
+    // The first byte of the threshold header: not 0 while the sensor switches its groups.
+    [[nodiscard]] int GetSensorThresholdsActive() const;
     [[nodiscard]] int GetSensorLevel(int k) const;
     [[nodiscard]] int SetSensorLevel(int k, int value);
     [[nodiscard]] int GetSensorSendingInterval() const;

@@ -121,7 +121,7 @@ int CSpeicherManager::GetSensorThreshold(uint8_t** out, int k)
     return *out != nullptr ? kOk : kFailed;
 }
 
-int CSpeicherManager::GetSensorThresholdByte() const
+int CSpeicherManager::GetSensorThresholdsActive() const
 {
     uint8_t value = 0;
     if (!SensorDesignReady() || Failed(sensor_->Read(&value, Layout::kThresholdHeader, 1)))

@@ -133,15 +133,12 @@ void Twilight(RowWriter& out, CSpeicherManager& manager, const SensorThresholdBl
     out.Set(4, days);
     out.Value(Number(block.Get(SensorThresholdBlock::TwilightBrightness(time)) + 1) + " Lux");
 
-    uint8_t* table = nullptr;
-    const bool haveTable = Succeeded(manager.GetSensorTwilightTimes(&table)) && table != nullptr;
+    const SensorTwilightTimes table = TwilightTimesOf(manager);
     const auto timeOf = [&](int row) {
-        if (!haveTable)
+        if (!table.Exists())
             return std::string();
-        const uint8_t* at = table + TwilightRowOffset(group, row) + (evening ? 2 : 0);
-        char text[16];
-        std::snprintf(text, sizeof text, "%d:%02d", at[1], at[0]);
-        return std::string(text);
+        const TimeOfDay at = table.Time(group, row, time);
+        return FormatInt("%d", at.hour) + ":" + FormatInt("%02d", at.minute);
     };
     for (int bit = 1; bit <= 6; ++bit)
         if ((mask >> bit) & 1)

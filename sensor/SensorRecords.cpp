@@ -73,6 +73,15 @@ bool SensorThresholdBlock::SetWindTenths(int tenths)
            SetByte(kWindTenths + 1, static_cast<uint8_t>(tenths >> 8));
 }
 
+TimeOfDay SensorTwilightTimes::Time(int group, int row, TwilightTime time) const
+{
+    if (!ValidGroup(group) || row < 0 || row >= kDayRows)
+        return {};
+    // The minute first, the hour after it; the evening's pair follows the morning's.
+    const std::size_t at = TwilightRowOffset(group, row) + (time == TwilightTime::Evening ? 2 : 0);
+    return {Byte(at + 1), Byte(at)};
+}
+
 std::string SensorCodeEntry::AddressText() const
 {
     return FormatRadioCode(Byte(0), Byte(1), Byte(2));
@@ -90,6 +99,13 @@ SensorGeneralSettings GeneralSettingsOf(CSpeicherManager& manager)
     uint8_t* bytes = nullptr;
     const int status = manager.GetSensorGeneral(&bytes);
     return ViewOf<SensorGeneralSettings>(status, bytes);
+}
+
+SensorTwilightTimes TwilightTimesOf(CSpeicherManager& manager)
+{
+    uint8_t* bytes = nullptr;
+    const int status = manager.GetSensorTwilightTimes(&bytes);
+    return ViewOf<SensorTwilightTimes>(status, bytes);
 }
 
 SensorThresholdBlock ThresholdBlockOf(CSpeicherManager& manager, int group)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TimeWord.h"
 #include "TwilightWeek.h"
 
 #include <cstddef>
@@ -168,9 +169,20 @@ public:
     [[nodiscard]] bool NamesRadioDevice() const { return !Unused() && TypeCode() >= 0x40 && TypeCode() <= 0x7F; }
 };
 
+// The twilight times of every threshold group: an hour and a minute per group, day row (0 Monday
+// .. 6 Sunday) and time of day, where TwilightRowOffset puts them.
+class SensorTwilightTimes : public SensorRecord<kTwilightTableSize> {
+public:
+    using SensorRecord::SensorRecord;
+
+    // 0:00 for a group or a row out of range.
+    [[nodiscard]] TimeOfDay Time(int group, int row, TwilightTime time) const;
+};
+
 // The views of the sensor image of the manager; empty without a sensor image or design.
 [[nodiscard]] SensorThresholdHeader ThresholdHeaderOf(CSpeicherManager& manager);
 [[nodiscard]] SensorGeneralSettings GeneralSettingsOf(CSpeicherManager& manager);
+[[nodiscard]] SensorTwilightTimes TwilightTimesOf(CSpeicherManager& manager);
 // Empty for a group outside 0..4.
 [[nodiscard]] SensorThresholdBlock ThresholdBlockOf(CSpeicherManager& manager, int group);
 // Empty for an entry outside the code list (without a sensor image: every entry).

@@ -80,7 +80,7 @@ TEST_F(SensorAccessTest, BytesAndCodesComeFromTheImage)
     Poke(0x310, {0x69, 0xA1, 0xB2});
     EXPECT_EQ(manager_.GetSensorSoftwareRevision(), 0x23);
     EXPECT_EQ(manager_.GetSensorVersion(), 1);
-    EXPECT_EQ(manager_.GetSensorThresholdByte(), 1);
+    EXPECT_EQ(manager_.GetSensorThresholdsActive(), 1);
     EXPECT_EQ(manager_.GetSensorOwnCode(), 0x69A1B2u);
     EXPECT_EQ(manager_.GetSensorCodeCount(), 45);
     ASSERT_EQ(manager_.SetSensorSendingInterval(0x85), 0);
@@ -100,7 +100,7 @@ TEST_F(SensorAccessTest, DesignOperationsRefuseWithoutTheSensorDesign)
     EXPECT_LT(manager_.GetSensorThreshold(&out, 0), 0);
     EXPECT_EQ(manager_.GetSensorLevel(0), 0);
     EXPECT_LT(manager_.SetSensorLevel(0, 2), 0);
-    EXPECT_EQ(manager_.GetSensorThresholdByte(), 0);
+    EXPECT_EQ(manager_.GetSensorThresholdsActive(), 0);
     EXPECT_EQ(manager_.GetSensorSendingInterval(), 0);
     EXPECT_LT(manager_.SetSensorSendingInterval(1), 0);
     EXPECT_LT(manager_.ClearSensorStatus(), 0);

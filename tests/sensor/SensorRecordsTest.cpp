@@ -187,6 +187,40 @@ TEST_F(SensorRecordsTest, AnUnusedEntryNamesNothingAndATypeOutsideRadioDevicesNa
     }
 }
 
+struct TwilightCase {
+    int group;
+    int row;
+    TwilightTime time;
+    TimeOfDay expected; // with byte i of the table holding i
+};
+
+class SensorTwilightTimesTest : public SensorRecordsTest, public ::testing::WithParamInterface<TwilightCase> {};
+
+// The sample's table is empty; here every byte holds its own offset, so each time names its place.
+TEST_P(SensorTwilightTimesTest, ReadsTheMinuteAndThenTheHourOfItsPlace)
+{
+    std::array<uint8_t, kTwilightTableSize> numbered{};
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+        numbered[i] = static_cast<uint8_t>(i);
+    ASSERT_EQ(manager_.StoreSensorData(0x0400, kTwilightTableSize, numbered.data()), kOk);
+    const TwilightCase& c = GetParam();
+    const SensorTwilightTimes table = TwilightTimesOf(manager_);
+    ASSERT_TRUE(table.Exists());
+    EXPECT_EQ(table.Time(c.group, c.row, c.time), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SensorTwilightTimesTest,
+    ::testing::Values(TwilightCase{0, 6, TwilightTime::Morning, {1, 0}},      // Sunday leads the table
+                      TwilightCase{0, 6, TwilightTime::Evening, {3, 2}},
+                      TwilightCase{2, 0, TwilightTime::Morning, {29, 28}},    // Monday of group 2
+                      TwilightCase{1, 3, TwilightTime::Evening, {87, 86}},
+                      TwilightCase{4, 5, TwilightTime::Evening, {139, 138}},  // the table's last bytes
+                      TwilightCase{5, 0, TwilightTime::Morning, {0, 0}},      // no group 5
+                      TwilightCase{-1, 0, TwilightTime::Morning, {0, 0}},
+                      TwilightCase{0, 7, TwilightTime::Evening, {0, 0}},      // no row 7
+                      TwilightCase{0, -1, TwilightTime::Evening, {0, 0}}));
+
 // Access the records do not have: nothing is read and nothing stored.
 struct RefusedCase {
     const char* name;
@@ -258,6 +292,7 @@ TEST(SensorRecordsWithoutImage, EveryViewIsEmpty)
     EXPECT_FALSE(ThresholdHeaderOf(manager).Exists());
     EXPECT_FALSE(ThresholdHeaderOf(manager).SetActive(true));
     EXPECT_FALSE(GeneralSettingsOf(manager).Exists());
+    EXPECT_FALSE(TwilightTimesOf(manager).Exists());
     EXPECT_FALSE(ThresholdBlockOf(manager, 0).Exists());
     EXPECT_FALSE(CodeEntryOf(manager, 0).Exists());
 }
