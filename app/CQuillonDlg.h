@@ -6,6 +6,7 @@
 #include "ControlPools.h"
 #include "DeviceCatalogue.h"
 #include "ImageStrip.h"
+#include "LanguageCount.h"
 #include "LinkRequests.h"
 #include "ListenThreadRunner.h"
 #include "QtTranslation.h"
@@ -35,7 +36,6 @@ namespace quillon {
 class CMyButton;
 class CMyStatic;
 
-inline constexpr int kLanguageCount = 5;
 inline constexpr int kNoLanguage = 5;
 inline constexpr int kWorkAreaCount = 3;
 inline constexpr int kTabCount = 6;

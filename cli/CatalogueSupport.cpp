@@ -42,7 +42,7 @@ std::vector<std::string> LanguageNames(std::string_view programFolder)
     std::vector<std::string> names;
     if (Failed(mainLayout.Load(JoinPath(programFolder, kScreenFolder), kMainLayoutNumber, kMainLayoutObjects)))
         return names;
-    for (int k = 0; k < kMaxLanguages; ++k) {
+    for (int k = 0; k < kLanguageCount; ++k) {
         std::string name = mainLayout.GetText(kLanguageFoldersObject, k);
         if (name.empty())
             break;

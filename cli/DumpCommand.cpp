@@ -30,11 +30,11 @@ uint16_t WordAt(const uint8_t* bytes, int index)
 
 void PrintSettings(std::FILE* out, CSpeicher& image)
 {
-    std::fprintf(out, "location (byte 5): %s\n", image.GetByte5Hex().c_str());
-    std::fprintf(out, "byte 6: %s\n", image.GetByte6Hex().c_str());
+    std::fprintf(out, "location (byte 5): %s\n", image.GetLocationHex().c_str());
+    std::fprintf(out, "byte 6: %s\n", image.GetDisplayBrightnessHex().c_str());
     std::fprintf(out, "settings (bytes 7..11): %s (byte 7 %d, language %d, time %02d:%02d, byte 11 %d)\n",
-                SpacedHex(image.GetSettingsHex()).c_str(), image.GetByte7(), image.GetLanguage(), image.GetHour(),
-                image.GetMinute(), image.GetByte11());
+                SpacedHex(image.GetSettingsHex()).c_str(), image.GetDisplayContrast(), image.GetLanguage(),
+                image.GetHour(), image.GetMinute(), image.GetKeySound());
     std::fprintf(out, "own address: %s\n", SpacedHex(image.GetOwnAddressHex()).c_str());
     std::fprintf(out, "option flags: %s\n", SpacedHex(image.GetOptionFlagsHex()).c_str());
 }

@@ -15,8 +15,8 @@ void PrintCentralInfo(const CSpeicher& image)
 {
     std::printf("kind: central unit\n");
     std::printf("revision: %d\n", image.GetVersion());
-    std::printf("header byte 2: %d\n", image.GetHeaderByte2());
-    std::printf("header byte 14: %d\n", image.GetHeaderByte14());
+    std::printf("header byte 2: %d\n", image.GetFirmwareProgram());
+    std::printf("header byte 14: %d\n", image.GetFirmwareBuild());
     std::printf("devices in use: %d\n", CountDevicesInUse(image));
     for (int l = 0; l < image.GetLanguageCount(); ++l) {
         const std::string name = image.GetLanguageName(l);

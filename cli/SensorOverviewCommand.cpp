@@ -11,6 +11,7 @@
 #include "SensorOverview.h"
 #include "Status.h"
 #include "TextEncoding.h"
+#include "TextHelpers.h"
 
 #include <cstdio>
 #include <optional>
@@ -76,9 +77,8 @@ bool LoadNames(const Options& options, const std::string& programFolder, SensorN
 
 std::string SensorCodeText(uint32_t code)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02X %02X %02X", (code >> 16) & 0xFF, (code >> 8) & 0xFF, code & 0xFF);
-    return text;
+    return FormatRadioCode(static_cast<uint8_t>(code >> 16), static_cast<uint8_t>(code >> 8),
+                           static_cast<uint8_t>(code));
 }
 
 } // namespace

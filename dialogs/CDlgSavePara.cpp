@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,7 +10,7 @@
 namespace quillon {
 
 CDlgSavePara::CDlgSavePara(uint32_t flags, QWidget* parent)
-    : QDialog(parent),
+    : QuietKeysDialog(parent),
       flags_(flags),
       program_(new QCheckBox(QStringLiteral("Programm"), this)),
       programData_(new QCheckBox(QStringLiteral("Programm Daten"), this)),
@@ -67,19 +66,6 @@ void CDlgSavePara::OnOk()
     if (personalData_->isChecked())
         flags_ |= kSavePersonalData;
     accept();
-}
-
-void CDlgSavePara::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 } // namespace quillon

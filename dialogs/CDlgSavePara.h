@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "QuietKeysDialog.h"
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ inline constexpr uint32_t kSaveProgram = 0x08;
 inline constexpr uint32_t kSaveProgramData = 0x10;
 inline constexpr uint32_t kSavePersonalData = 0x20;
 
-class CDlgSavePara : public QDialog {
+class CDlgSavePara : public QuietKeysDialog {
     Q_OBJECT
 public:
     explicit CDlgSavePara(uint32_t flags, QWidget* parent = nullptr);
@@ -27,10 +27,6 @@ public:
     [[nodiscard]] QCheckBox* ProgramBox() const { return program_; }
     [[nodiscard]] QCheckBox* ProgramDataBox() const { return programData_; }
     [[nodiscard]] QCheckBox* PersonalDataBox() const { return personalData_; }
-
-protected:
-    // Only the buttons close the dialog.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnProgramDataClicked();

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -10,7 +9,7 @@
 namespace quillon {
 
 CDlgSelSen::CDlgSelSen(const QStringList& codes, const QString& preset, const QString& caption, QWidget* parent)
-    : QDialog(parent), codes_(codes), selected_(preset), list_(new QTreeWidget(this))
+    : QuietKeysDialog(parent), codes_(codes), selected_(preset), list_(new QTreeWidget(this))
 {
     setWindowTitle(caption);
     list_->setRootIsDecorated(false);
@@ -53,19 +52,6 @@ void CDlgSelSen::TakeSelection()
         return;
     selected_ = code;
     accept();
-}
-
-void CDlgSelSen::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 } // namespace quillon

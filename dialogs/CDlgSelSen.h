@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "QuietKeysDialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,7 @@ class QTreeWidget;
 // Lets the user pick one sensor radio code when the central unit knows several.
 namespace quillon {
 
-class CDlgSelSen : public QDialog {
+class CDlgSelSen : public QuietKeysDialog {
     Q_OBJECT
 public:
     // The preset code is compared without regard to letter case; the last matching row is
@@ -19,9 +20,6 @@ public:
     // The chosen code after OK; the preset until then.
     [[nodiscard]] const QString& SelectedCode() const { return selected_; }
     [[nodiscard]] QTreeWidget* List() const { return list_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // OK and a double click: closes only with a row selected.

@@ -20,10 +20,10 @@ CentralSettings CentralSettings::Read(const CSpeicherManager& memory)
 {
     CentralSettings settings;
     settings.language = memory.GetLanguage();
-    settings.location = memory.GetByte5();
-    settings.choice = memory.GetByte11();
-    settings.level1 = memory.GetByte6();
-    settings.level2 = memory.GetByte7();
+    settings.location = memory.GetLocation();
+    settings.keySound = memory.GetKeySound();
+    settings.displayBrightness = memory.GetDisplayBrightness();
+    settings.displayContrast = memory.GetDisplayContrast();
     for (const CentralOption option : kOptions)
         settings.Set(option, memory.TestOptionBit(option) != 0);
     settings.hour = memory.GetHour();
@@ -35,10 +35,10 @@ void CentralSettings::Store(CSpeicherManager& memory) const
 {
     // The image refuses values outside its ranges and keeps the old one: nothing to check here.
     static_cast<void>(memory.SetLanguage(language));
-    static_cast<void>(memory.SetByte5(static_cast<uint8_t>(location)));
-    static_cast<void>(memory.SetByte11(choice));
-    static_cast<void>(memory.SetByte6(static_cast<uint8_t>(level1)));
-    static_cast<void>(memory.SetByte7(level2));
+    static_cast<void>(memory.SetLocation(static_cast<uint8_t>(location)));
+    static_cast<void>(memory.SetKeySound(keySound));
+    static_cast<void>(memory.SetDisplayBrightness(static_cast<uint8_t>(displayBrightness)));
+    static_cast<void>(memory.SetDisplayContrast(displayContrast));
     static_cast<void>(memory.SetOptionFlag(kOptionByte, options & kCentralOptions));
     static_cast<void>(memory.SetHour(hour));
     static_cast<void>(memory.SetMinute(minute));

@@ -19,12 +19,12 @@ enum CentralOption : uint8_t {
 inline constexpr uint8_t kCentralOptions = kOptionA | kOptionB | kOptionC | kOptionD | kOptionF;
 
 struct CentralSettings {
-    int language = 0; // display language of the central, 0..4
-    int location = 0; // location number 0..255: postcode region below 100, city from 100 on
-    int choice = 0;   // 0..2
-    int level1 = 1;   // 1..5
-    int level2 = 1;   // 1..8
-    uint8_t options = 0; // the bits of kCentralOptions
+    int language = 0;          // display language of the central, 0..4
+    int location = 0;          // location number 0..255: postcode region below 100, city from 100 on
+    int keySound = 0;          // 0 off, 1 quiet, 2 loud
+    int displayBrightness = 1; // 1..5
+    int displayContrast = 1;   // 1..8
+    uint8_t options = 0;       // the bits of kCentralOptions
     int hour = 0;
     int minute = 0;
 

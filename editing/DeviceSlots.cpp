@@ -2,6 +2,7 @@
 
 #include "CSpeicherManager.h"
 #include "Status.h"
+#include "TextHelpers.h"
 
 #include <cstdio>
 
@@ -46,9 +47,7 @@ std::string DeviceName(const CSpeicherManager& manager, const DeviceSlot& slot)
 
 std::string AddressText(const RadioAddress& address)
 {
-    char text[9];
-    std::snprintf(text, sizeof text, "%02X %02X %02X", address[0], address[1], address[2]);
-    return text;
+    return FormatRadioCode(address[0], address[1], address[2]);
 }
 
 } // namespace quillon

@@ -93,7 +93,7 @@ struct TwilightPlaces {
 
 int Places(CSpeicherManager& manager, int group, TwilightPlaces& places)
 {
-    if (!ValidGroup(group) || Failed(manager.GetSensorArea400(&places.table)) ||
+    if (!ValidGroup(group) || Failed(manager.GetSensorTwilightTimes(&places.table)) ||
         Failed(manager.GetSensorThreshold(&places.threshold, group)) || places.table == nullptr ||
         places.threshold == nullptr)
         return kFailed;

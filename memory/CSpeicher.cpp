@@ -1,16 +1,8 @@
 #include "CSpeicher.h"
 
-#include "CSpeicherEE1.h"
-#include "CSpeicherEE10.h"
-#include "CSpeicherEE11.h"
-#include "CSpeicherEE12.h"
-#include "CSpeicherEE13.h"
+#include "CSpeicherEE.h"
 #include "CSpeicherEE14.h"
-#include "CSpeicherEE2.h"
-#include "CSpeicherEE3.h"
-#include "CSpeicherEE4.h"
-#include "CSpeicherEE5.h"
-#include "CSpeicherEE6.h"
+#include "LanguageCount.h"
 #include "MessageSink.h"
 #include "Status.h"
 #include "TextHelpers.h"
@@ -24,18 +16,18 @@ namespace quillon {
 namespace {
 
 // Items at the same place in every revision.
-constexpr uint32_t kHeaderByte2 = 2;
+constexpr uint32_t kFirmwareProgramByte = 2;
 constexpr uint32_t kRevisionByte = 3;
-constexpr uint32_t kByte5 = 5;
-constexpr uint32_t kByte6 = 6;
-constexpr uint32_t kByte7 = 7;
+constexpr uint32_t kLocationByte = 5;
+constexpr uint32_t kDisplayBrightnessByte = 6;
+constexpr uint32_t kDisplayContrastByte = 7;
 constexpr uint32_t kSettings = 7;
 constexpr uint32_t kSettingsLength = 5;
 constexpr uint32_t kLanguageByte = 8;
 constexpr uint32_t kHourByte = 9;
 constexpr uint32_t kMinuteByte = 10;
-constexpr uint32_t kByte11 = 11;
-constexpr uint32_t kHeaderByte14 = 14;
+constexpr uint32_t kKeySoundByte = 11;
+constexpr uint32_t kFirmwareBuildByte = 14;
 constexpr uint32_t kOwnAddress = 16;
 constexpr uint32_t kOwnAddressLength = 3;
 constexpr uint32_t kOptionFlags = 48;
@@ -43,7 +35,6 @@ constexpr int kOptionFlagCount = 2;
 
 constexpr int kDeviceCount = 81;
 constexpr int kGroupCount = 9;
-constexpr int kLanguageCount = 5;
 constexpr int kNameCount2 = 54;
 constexpr uint32_t kTimeBlockSize = 16;
 constexpr uint32_t kOldTimeEntrySize = 4;
@@ -233,16 +224,19 @@ int CSpeicher::Write(const uint8_t* source, uint32_t address, uint32_t length)
     return kOk;
 }
 
-uint8_t CSpeicher::GetHeaderByte2() const { return layout_.hasHeaderByte2 ? ByteAt(kHeaderByte2) : 0; }
-uint8_t CSpeicher::GetHeaderByte14() const { return layout_.hasHeaderByte14 ? ByteAt(kHeaderByte14) : 0; }
-// Revisions without the header byte write 0 there.
-void CSpeicher::SetHeaderByte2(uint8_t value) { SetByteAt(kHeaderByte2, layout_.hasHeaderByte2 ? value : 0); }
-void CSpeicher::SetHeaderByte14(uint8_t value) { SetByteAt(kHeaderByte14, layout_.hasHeaderByte14 ? value : 0); }
+uint8_t CSpeicher::GetFirmwareProgram() const { return layout_.hasFirmwareProgram ? ByteAt(kFirmwareProgramByte) : 0; }
+uint8_t CSpeicher::GetFirmwareBuild() const { return layout_.hasFirmwareBuild ? ByteAt(kFirmwareBuildByte) : 0; }
+// Revisions without the firmware's header bytes write 0 there.
+void CSpeicher::SetFirmwareProgram(uint8_t value)
+{
+    SetByteAt(kFirmwareProgramByte, layout_.hasFirmwareProgram ? value : 0);
+}
+void CSpeicher::SetFirmwareBuild(uint8_t value) { SetByteAt(kFirmwareBuildByte, layout_.hasFirmwareBuild ? value : 0); }
 
-std::string CSpeicher::GetByte5Hex() const { return HexOf(kByte5, 1); }
-void CSpeicher::SetByte5Hex(std::string_view text) { StoreHex(kByte5, 1, text); }
-std::string CSpeicher::GetByte6Hex() const { return HexOf(kByte6, 1); }
-void CSpeicher::SetByte6Hex(std::string_view text) { StoreHex(kByte6, 1, text); }
+std::string CSpeicher::GetLocationHex() const { return HexOf(kLocationByte, 1); }
+void CSpeicher::SetLocationHex(std::string_view text) { StoreHex(kLocationByte, 1, text); }
+std::string CSpeicher::GetDisplayBrightnessHex() const { return HexOf(kDisplayBrightnessByte, 1); }
+void CSpeicher::SetDisplayBrightnessHex(std::string_view text) { StoreHex(kDisplayBrightnessByte, 1, text); }
 std::string CSpeicher::GetSettingsHex() const { return HexOf(kSettings, kSettingsLength); }
 void CSpeicher::SetSettingsHex(std::string_view text) { StoreHex(kSettings, kSettingsLength, text); }
 std::string CSpeicher::GetOwnAddressHex() const { return HexOf(kOwnAddress, kOwnAddressLength); }
@@ -279,8 +273,8 @@ void CSpeicher::SetOptionFlag(int k, uint8_t value)
 
 uint8_t CSpeicher::GetHour() const { return ByteAt(kHourByte); }
 uint8_t CSpeicher::GetMinute() const { return ByteAt(kMinuteByte); }
-uint8_t CSpeicher::GetByte11() const { return ByteAt(kByte11); }
-uint8_t CSpeicher::GetByte7() const { return ByteAt(kByte7); }
+uint8_t CSpeicher::GetKeySound() const { return ByteAt(kKeySoundByte); }
+uint8_t CSpeicher::GetDisplayContrast() const { return ByteAt(kDisplayContrastByte); }
 
 namespace {
 // Stores value into the byte when it lies within min..max.
@@ -293,8 +287,11 @@ void SetWithin(uint8_t& byte, int value, int min, int max)
 
 void CSpeicher::SetHour(int hour) { SetWithin((*memory_)[kHourByte], hour, 0, 23); }
 void CSpeicher::SetMinute(int minute) { SetWithin((*memory_)[kMinuteByte], minute, 0, 59); }
-void CSpeicher::SetByte11(int value) { SetWithin((*memory_)[kByte11], value, 0, 2); }
-void CSpeicher::SetByte7(int value) { SetWithin((*memory_)[kByte7], value, layout_.byte7Min, layout_.byte7Max); }
+void CSpeicher::SetKeySound(int value) { SetWithin((*memory_)[kKeySoundByte], value, 0, 2); }
+void CSpeicher::SetDisplayContrast(int value)
+{
+    SetWithin((*memory_)[kDisplayContrastByte], value, layout_.contrastMin, layout_.contrastMax);
+}
 
 int CSpeicher::GetDeviceCount() const { return kDeviceCount; }
 std::string CSpeicher::GetDeviceHex(int i) const { return EntryHex(kDeviceRecords, i); }
@@ -563,22 +560,13 @@ std::string CSpeicher::GetNumberedText(int language, int number) const
 
 std::unique_ptr<CSpeicher> CreateSpeicher(int revision)
 {
-    switch (revision & 0xFF) {
-    case 1: return std::make_unique<CSpeicherEE1>();
-    case 2: return std::make_unique<CSpeicherEE2>();
-    case 3: return std::make_unique<CSpeicherEE3>();
-    case 4: return std::make_unique<CSpeicherEE4>();
-    case 5: return std::make_unique<CSpeicherEE5>();
-    case 6: return std::make_unique<CSpeicherEE6>();
-    case 10: return std::make_unique<CSpeicherEE10>();
-    case 11: return std::make_unique<CSpeicherEE11>();
-    case 12: return std::make_unique<CSpeicherEE12>();
-    case 13: return std::make_unique<CSpeicherEE13>();
-    case 14: return std::make_unique<CSpeicherEE14>();
-    default:
-        ShowError("EE-Design nicht implementiert");
-        return nullptr;
-    }
+    const int design = revision & 0xFF;
+    if (design == 14)
+        return std::make_unique<CSpeicherEE14>();
+    if (const CSpeicher::Layout* layout = RevisionLayout(design))
+        return std::make_unique<CSpeicherEE>(*layout);
+    ShowError("EE-Design nicht implementiert");
+    return nullptr;
 }
 
 } // namespace quillon

@@ -46,15 +46,19 @@ public:
     [[nodiscard]] virtual int Write(const uint8_t* source, uint32_t address, uint32_t length);
     // The class's revision when byte 3 holds it, else 0.
     [[nodiscard]] virtual int GetVersion() const = 0;
-    [[nodiscard]] virtual uint8_t GetHeaderByte2() const;
-    [[nodiscard]] virtual uint8_t GetHeaderByte14() const;
-    virtual void SetHeaderByte2(uint8_t value);
-    virtual void SetHeaderByte14(uint8_t value);
+    // Header bytes 2 and 14: the number of the central's firmware program and its build; 0 in
+    // revisions that do not keep them.
+    [[nodiscard]] virtual uint8_t GetFirmwareProgram() const;
+    [[nodiscard]] virtual uint8_t GetFirmwareBuild() const;
+    virtual void SetFirmwareProgram(uint8_t value);
+    virtual void SetFirmwareBuild(uint8_t value);
 
-    [[nodiscard]] virtual std::string GetByte5Hex() const;
-    virtual void SetByte5Hex(std::string_view text);
-    [[nodiscard]] virtual std::string GetByte6Hex() const;
-    virtual void SetByte6Hex(std::string_view text);
+    // Location number, display brightness, contrast and key sound: the settings page's bytes 5,
+    // 6, 7 and 11.
+    [[nodiscard]] virtual std::string GetLocationHex() const;
+    virtual void SetLocationHex(std::string_view text);
+    [[nodiscard]] virtual std::string GetDisplayBrightnessHex() const;
+    virtual void SetDisplayBrightnessHex(std::string_view text);
     [[nodiscard]] virtual std::string GetSettingsHex() const;
     virtual void SetSettingsHex(std::string_view text);
     [[nodiscard]] virtual std::string GetOwnAddressHex() const;
@@ -110,10 +114,10 @@ public:
     virtual void SetHour(int hour);
     [[nodiscard]] virtual uint8_t GetMinute() const;
     virtual void SetMinute(int minute);
-    [[nodiscard]] virtual uint8_t GetByte11() const;
-    virtual void SetByte11(int value);
-    [[nodiscard]] virtual uint8_t GetByte7() const;
-    virtual void SetByte7(int value);
+    [[nodiscard]] virtual uint8_t GetKeySound() const;
+    virtual void SetKeySound(int value);
+    [[nodiscard]] virtual uint8_t GetDisplayContrast() const;
+    virtual void SetDisplayContrast(int value);
     [[nodiscard]] virtual std::string GetText(int language, int n) const;
     virtual void SetText(int language, int n, std::string_view text);
 
@@ -126,7 +130,8 @@ public:
     [[nodiscard]] virtual int GetGroupWeek(int g, uint8_t* destination) const;
     virtual void SetGroupWeek(int g, const uint8_t* source);
 
-protected:
+    // What sets the design revisions apart (their table: CSpeicherEE.cpp).
+
     // How a revision keeps its device times: one BCD time and two bytes per device, seven BCD
     // times and two bytes, or seven time words and two bytes (revision 13 on).
     enum class TimeFormat { OneBcd, SevenBcd, Words };
@@ -145,8 +150,8 @@ protected:
     // listed here sits at the same place in all revisions.
     struct Layout {
         int revision = 0;
-        bool hasHeaderByte2 = true;
-        bool hasHeaderByte14 = true;
+        bool hasFirmwareProgram = true;
+        bool hasFirmwareBuild = true;
         bool groupWeekBcd = false;
         TimeFormat timeFormat = TimeFormat::Words;
         uint32_t timeBlocksA = 0;
@@ -156,11 +161,12 @@ protected:
         uint32_t textBase = 0;
         int textEntries = 0; // text entries per language
         int nameCount = 0;
-        int byte7Min = 1;
-        int byte7Max = 8;
+        int contrastMin = 1;
+        int contrastMax = 8;
         NotAllowedCodes notAllowed{};
     };
 
+protected:
     // A table of equal entries: entry i (i < count) lies at base + i * stride, size bytes long.
     struct Table {
         uint32_t base;

@@ -1,5 +1,7 @@
 #include "CSpeicherEE14.h"
 
+#include "CSpeicherEE.h"
+
 #include <array>
 
 namespace quillon {
@@ -22,25 +24,8 @@ uint8_t ConvertOldGroupFlags(uint8_t old)
 
 } // namespace
 
-const CSpeicher::Layout CSpeicherEE14::kLayout{
-    .revision = 14,
-    .hasHeaderByte2 = true,
-    .hasHeaderByte14 = true,
-    .groupWeekBcd = false,
-    .timeFormat = TimeFormat::Words,
-    .timeBlocksA = 0x0680,
-    .timeBlocksB = 0x0BC0,
-    .groupRecords = 0x1100,
-    .deviceWords = 0x1300,
-    .textBase = 0x7D80,
-    .textEntries = 188,
-    .nameCount = 60,
-    .byte7Min = 1,
-    .byte7Max = 8,
-    .notAllowed = {.getTimeWordsOld = 65020, .setTimeWordsOld = 65021},
-};
-
-CSpeicherEE14::CSpeicherEE14() : CSpeicher(kLayout) {}
+// Its row is in the revision table with the others'.
+CSpeicherEE14::CSpeicherEE14() : CSpeicher(*RevisionLayout(14)) {}
 
 int CSpeicherEE14::GetVersion() const
 {

@@ -13,9 +13,6 @@ public:
 
     // Records of older revisions arrive with the old flag bits, which this revision changed.
     void SetGroupRecordHex(int g, std::string_view text, int sourceRevision) override;
-
-private:
-    static const Layout kLayout;
 };
 
 } // namespace quillon

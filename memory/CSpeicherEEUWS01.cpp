@@ -18,9 +18,9 @@ int CSpeicherEEUWS01::GetVersion() const
     return ByteAt(kRevision) == 1 ? 1 : 0;
 }
 
-uint8_t CSpeicherEEUWS01::GetSensorByte30() const
+uint8_t CSpeicherEEUWS01::GetSoftwareRevision() const
 {
-    return ByteAt(kByte30);
+    return ByteAt(kSoftwareRevision);
 }
 
 uint8_t CSpeicherEEUWS01::GetLevel(int k) const
@@ -38,24 +38,24 @@ int CSpeicherEEUWS01::SetLevel(int k, int value)
     return value;
 }
 
-int CSpeicherEEUWS01::GetThresholdArea(uint8_t** out)
+int CSpeicherEEUWS01::GetThresholdHeader(uint8_t** out)
 {
     return PointerTo(kThresholdHeader, out);
 }
 
-uint8_t CSpeicherEEUWS01::GetSensorByte313() const
+uint8_t CSpeicherEEUWS01::GetSendingInterval() const
 {
-    return ByteAt(kByte313);
+    return ByteAt(kSendingInterval);
 }
 
-void CSpeicherEEUWS01::SetSensorByte313(uint8_t value)
+void CSpeicherEEUWS01::SetSendingInterval(uint8_t value)
 {
-    SetByteAt(kByte313, value);
+    SetByteAt(kSendingInterval, value);
 }
 
-int CSpeicherEEUWS01::GetArea400(uint8_t** out)
+int CSpeicherEEUWS01::GetTwilightTimes(uint8_t** out)
 {
-    return PointerTo(kArea400, out);
+    return PointerTo(kTwilightTimes, out);
 }
 
 int CSpeicherEEUWS01::GetGroupArea(uint8_t** out)

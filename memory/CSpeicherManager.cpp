@@ -74,8 +74,8 @@ int CSpeicherManager::PrepareTemplate()
         if (!template_)
             return kFailed;
     }
-    template_->SetHeaderByte2(kTemplateHeaderByte2);
-    template_->SetHeaderByte14(kTemplateHeaderByte14);
+    template_->SetFirmwareProgram(kTemplateFirmwareProgram);
+    template_->SetFirmwareBuild(kTemplateFirmwareBuild);
     return kOk;
 }
 
@@ -96,8 +96,8 @@ std::unique_ptr<CSpeicher> CSpeicherManager::CopyOfTemplate() const
     std::unique_ptr<CSpeicher> copy = CreateSpeicher(kProgramRevision);
     if (!copy)
         return nullptr;
-    copy->SetHeaderByte2(kTemplateHeaderByte2);
-    copy->SetHeaderByte14(kTemplateHeaderByte14);
+    copy->SetFirmwareProgram(kTemplateFirmwareProgram);
+    copy->SetFirmwareBuild(kTemplateFirmwareBuild);
     uint8_t* target = copy->GetPointer(0, CSpeicher::kSize);
     if (target == nullptr || Failed(template_->Read(target, 0, CSpeicher::kSize)))
         return nullptr;

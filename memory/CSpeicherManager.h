@@ -33,8 +33,8 @@ public:
     static constexpr int kSensorInfoIds = 193;
     static constexpr int kDesignBits = 2;
     static constexpr int kProgramRevision = 14;
-    static constexpr uint8_t kTemplateHeaderByte2 = 37;
-    static constexpr uint8_t kTemplateHeaderByte14 = 65;
+    static constexpr uint8_t kTemplateFirmwareProgram = 37;
+    static constexpr uint8_t kTemplateFirmwareBuild = 65;
     // Parts of the catalogue to load.
     static constexpr uint32_t kCentralPart = 1;
     static constexpr uint32_t kSensorPart = 2;
@@ -120,8 +120,8 @@ public:
 
     // ---- Access to the current image (or the one an ImageCopy names) -------------------------
     [[nodiscard]] int GetImageVersion(ImageCopy copy) const;
-    [[nodiscard]] int GetImageHeaderByte2(ImageCopy copy) const;
-    [[nodiscard]] int GetImageHeaderByte14(ImageCopy copy) const;
+    [[nodiscard]] int GetImageFirmwareProgram(ImageCopy copy) const;
+    [[nodiscard]] int GetImageFirmwareBuild(ImageCopy copy) const;
     [[nodiscard]] int GetNameCount(ImageCopy copy) const;
     [[nodiscard]] int GetNameCount2(ImageCopy copy) const;
     [[nodiscard]] int GetDeviceWordCount() const;
@@ -134,21 +134,21 @@ public:
     [[nodiscard]] int SetGroupRecord(int g, const GroupRecord& record);
     [[nodiscard]] int GetGroupWeek(int g, uint8_t* block) const;
     [[nodiscard]] int SetGroupWeek(int g, const uint8_t* block);
-    [[nodiscard]] int GetByte5() const;
-    [[nodiscard]] int SetByte5(uint8_t value);
-    [[nodiscard]] int GetByte6() const;
-    [[nodiscard]] int SetByte6(uint8_t value);
+    [[nodiscard]] int GetLocation() const;
+    [[nodiscard]] int SetLocation(uint8_t value);
+    [[nodiscard]] int GetDisplayBrightness() const;
+    [[nodiscard]] int SetDisplayBrightness(uint8_t value);
     [[nodiscard]] int GetLanguage() const;
     [[nodiscard]] int SetLanguage(int language);
     [[nodiscard]] std::string GetLanguageName(int language) const;
-    [[nodiscard]] int GetByte7() const;
-    [[nodiscard]] int SetByte7(int value);
+    [[nodiscard]] int GetDisplayContrast() const;
+    [[nodiscard]] int SetDisplayContrast(int value);
     [[nodiscard]] int GetHour() const;
     [[nodiscard]] int SetHour(int hour);
     [[nodiscard]] int GetMinute() const;
     [[nodiscard]] int SetMinute(int minute);
-    [[nodiscard]] int GetByte11() const;
-    [[nodiscard]] int SetByte11(int value);
+    [[nodiscard]] int GetKeySound() const;
+    [[nodiscard]] int SetKeySound(int value);
     [[nodiscard]] int SetOptionFlag(int k, uint8_t value);
     [[nodiscard]] int TestOptionBit(uint8_t mask) const;
     [[nodiscard]] std::string GetNumberedText(int language, int number) const;
@@ -163,17 +163,18 @@ public:
 
     // ---- Sensor image --------------------------------------------------------------------------
     [[nodiscard]] int GetSensorVersion() const;
-    [[nodiscard]] int GetSensorByte30() const;
+    [[nodiscard]] int GetSensorSoftwareRevision() const;
     [[nodiscard]] int GetSensorGeneral(uint8_t** out);
-    [[nodiscard]] int GetSensorArea400(uint8_t** out);
+    [[nodiscard]] int GetSensorTwilightTimes(uint8_t** out);
     [[nodiscard]] int GetSensorGroups(uint8_t** out);
     [[nodiscard]] int GetSensorThresholdHeader(uint8_t** out);
     [[nodiscard]] int GetSensorThreshold(uint8_t** out, int k);
-    [[nodiscard]] int GetSensorThresholdByte() const;
+    // The first byte of the threshold header: not 0 while the sensor switches its groups.
+    [[nodiscard]] int GetSensorThresholdsActive() const;
     [[nodiscard]] int GetSensorLevel(int k) const;
     [[nodiscard]] int SetSensorLevel(int k, int value);
-    [[nodiscard]] int GetSensorByte313() const;
-    [[nodiscard]] int SetSensorByte313(uint8_t value);
+    [[nodiscard]] int GetSensorSendingInterval() const;
+    [[nodiscard]] int SetSensorSendingInterval(uint8_t value);
     [[nodiscard]] uint32_t GetSensorOwnCode() const;
     [[nodiscard]] int GetSensorCodeCount() const;
     [[nodiscard]] int GetSensorCode(int i, uint8_t** out);

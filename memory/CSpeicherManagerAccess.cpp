@@ -42,16 +42,16 @@ int CSpeicherManager::GetImageVersion(ImageCopy copy) const
     return image != nullptr ? image->GetVersion() : 0;
 }
 
-int CSpeicherManager::GetImageHeaderByte2(ImageCopy copy) const
+int CSpeicherManager::GetImageFirmwareProgram(ImageCopy copy) const
 {
     const CSpeicher* image = Selected(copy);
-    return image != nullptr ? image->GetHeaderByte2() : 0;
+    return image != nullptr ? image->GetFirmwareProgram() : 0;
 }
 
-int CSpeicherManager::GetImageHeaderByte14(ImageCopy copy) const
+int CSpeicherManager::GetImageFirmwareBuild(ImageCopy copy) const
 {
     const CSpeicher* image = Selected(copy);
-    return image != nullptr ? image->GetHeaderByte14() : 0;
+    return image != nullptr ? image->GetFirmwareBuild() : 0;
 }
 
 int CSpeicherManager::GetNameCount(ImageCopy copy) const
@@ -141,29 +141,29 @@ int CSpeicherManager::SetGroupWeek(int g, const uint8_t* block)
     return kOk;
 }
 
-int CSpeicherManager::GetByte5() const
+int CSpeicherManager::GetLocation() const
 {
-    return current_ ? ByteFromHex(current_->GetByte5Hex()) : 0;
+    return current_ ? ByteFromHex(current_->GetLocationHex()) : 0;
 }
 
-int CSpeicherManager::SetByte5(uint8_t value)
+int CSpeicherManager::SetLocation(uint8_t value)
 {
     if (!current_)
         return kFailed;
-    current_->SetByte5Hex(HexOfByte(value));
+    current_->SetLocationHex(HexOfByte(value));
     return kOk;
 }
 
-int CSpeicherManager::GetByte6() const
+int CSpeicherManager::GetDisplayBrightness() const
 {
-    return current_ ? ByteFromHex(current_->GetByte6Hex()) : 0;
+    return current_ ? ByteFromHex(current_->GetDisplayBrightnessHex()) : 0;
 }
 
-int CSpeicherManager::SetByte6(uint8_t value)
+int CSpeicherManager::SetDisplayBrightness(uint8_t value)
 {
     if (!current_)
         return kFailed;
-    current_->SetByte6Hex(HexOfByte(value));
+    current_->SetDisplayBrightnessHex(HexOfByte(value));
     return kOk;
 }
 
@@ -182,16 +182,16 @@ std::string CSpeicherManager::GetLanguageName(int language) const
     return current_ ? current_->GetLanguageName(language) : std::string();
 }
 
-int CSpeicherManager::GetByte7() const
+int CSpeicherManager::GetDisplayContrast() const
 {
-    return current_ ? current_->GetByte7() : 0;
+    return current_ ? current_->GetDisplayContrast() : 0;
 }
 
-int CSpeicherManager::SetByte7(int value)
+int CSpeicherManager::SetDisplayContrast(int value)
 {
     if (!current_)
         return kFailed;
-    current_->SetByte7(value);
+    current_->SetDisplayContrast(value);
     return kOk;
 }
 
@@ -221,16 +221,16 @@ int CSpeicherManager::SetMinute(int minute)
     return kOk;
 }
 
-int CSpeicherManager::GetByte11() const
+int CSpeicherManager::GetKeySound() const
 {
-    return current_ ? current_->GetByte11() : 0;
+    return current_ ? current_->GetKeySound() : 0;
 }
 
-int CSpeicherManager::SetByte11(int value)
+int CSpeicherManager::SetKeySound(int value)
 {
     if (!current_)
         return kFailed;
-    current_->SetByte11(value);
+    current_->SetKeySound(value);
     return kOk;
 }
 

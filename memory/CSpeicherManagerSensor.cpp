@@ -82,9 +82,9 @@ int CSpeicherManager::GetSensorVersion() const
     return sensor_ ? sensor_->GetVersion() : 0;
 }
 
-int CSpeicherManager::GetSensorByte30() const
+int CSpeicherManager::GetSensorSoftwareRevision() const
 {
-    return sensor_ ? sensor_->GetSensorByte30() : 0;
+    return sensor_ ? sensor_->GetSoftwareRevision() : 0;
 }
 
 int CSpeicherManager::GetSensorGeneral(uint8_t** out)
@@ -93,10 +93,10 @@ int CSpeicherManager::GetSensorGeneral(uint8_t** out)
     return SensorDesignReady() ? sensor_->GetGeneralArea(out) : kFailed;
 }
 
-int CSpeicherManager::GetSensorArea400(uint8_t** out)
+int CSpeicherManager::GetSensorTwilightTimes(uint8_t** out)
 {
     ClearOut(out);
-    return SensorDesignReady() ? sensor_->GetArea400(out) : kFailed;
+    return SensorDesignReady() ? sensor_->GetTwilightTimes(out) : kFailed;
 }
 
 int CSpeicherManager::GetSensorGroups(uint8_t** out)
@@ -108,7 +108,7 @@ int CSpeicherManager::GetSensorGroups(uint8_t** out)
 int CSpeicherManager::GetSensorThresholdHeader(uint8_t** out)
 {
     ClearOut(out);
-    return SensorDesignReady() ? sensor_->GetThresholdArea(out) : kFailed;
+    return SensorDesignReady() ? sensor_->GetThresholdHeader(out) : kFailed;
 }
 
 int CSpeicherManager::GetSensorThreshold(uint8_t** out, int k)
@@ -121,7 +121,7 @@ int CSpeicherManager::GetSensorThreshold(uint8_t** out, int k)
     return *out != nullptr ? kOk : kFailed;
 }
 
-int CSpeicherManager::GetSensorThresholdByte() const
+int CSpeicherManager::GetSensorThresholdsActive() const
 {
     uint8_t value = 0;
     if (!SensorDesignReady() || Failed(sensor_->Read(&value, Layout::kThresholdHeader, 1)))
@@ -143,16 +143,16 @@ int CSpeicherManager::SetSensorLevel(int k, int value)
     return SensorDesignReady() ? sensor_->SetLevel(k, value) : kFailed;
 }
 
-int CSpeicherManager::GetSensorByte313() const
+int CSpeicherManager::GetSensorSendingInterval() const
 {
-    return SensorDesignReady() ? sensor_->GetSensorByte313() : 0;
+    return SensorDesignReady() ? sensor_->GetSendingInterval() : 0;
 }
 
-int CSpeicherManager::SetSensorByte313(uint8_t value)
+int CSpeicherManager::SetSensorSendingInterval(uint8_t value)
 {
     if (!SensorDesignReady())
         return kFailed;
-    sensor_->SetSensorByte313(value);
+    sensor_->SetSendingInterval(value);
     return kOk;
 }
 

@@ -30,15 +30,18 @@ public:
     [[nodiscard]] virtual int Write(const uint8_t* source, uint32_t address, uint32_t length);
     // The class's revision when the image says it is of that revision, else 0.
     [[nodiscard]] virtual int GetVersion() const = 0;
-    [[nodiscard]] virtual uint8_t GetSensorByte30() const = 0;
+    // The sensor's software, main and sub version a nibble each (0x23 is 2.3); 0xFF when unknown.
+    [[nodiscard]] virtual uint8_t GetSoftwareRevision() const = 0;
     // Twilight mode 1..4 of threshold group k; 0 for a group that does not exist.
     [[nodiscard]] virtual uint8_t GetLevel(int k) const = 0;
     // Returns the stored value, or 0 when the group or the value is out of range (nothing stored).
     virtual int SetLevel(int k, int value) = 0;
-    [[nodiscard]] virtual int GetThresholdArea(uint8_t** out) = 0;
-    [[nodiscard]] virtual uint8_t GetSensorByte313() const = 0;
-    virtual void SetSensorByte313(uint8_t value) = 0;
-    [[nodiscard]] virtual int GetArea400(uint8_t** out) = 0;
+    [[nodiscard]] virtual int GetThresholdHeader(uint8_t** out) = 0;
+    // Bit 7 set: the sending interval is off; bits 0..6 its value.
+    [[nodiscard]] virtual uint8_t GetSendingInterval() const = 0;
+    virtual void SetSendingInterval(uint8_t value) = 0;
+    // The table of the threshold groups' twilight times (see TwilightWeek).
+    [[nodiscard]] virtual int GetTwilightTimes(uint8_t** out) = 0;
     [[nodiscard]] virtual int GetGroupArea(uint8_t** out) = 0;
     [[nodiscard]] virtual int GetCodeCount() const = 0;
     // The sensor's own 24-bit radio code, first byte most significant.

@@ -38,23 +38,10 @@ std::string DataRecord(uint32_t address, const uint8_t* row)
     return ":" + BytesToHex(record.data(), record.size());
 }
 
-// The text after the first ":" with any "//" comment removed; the reader has taken the line end.
-std::string_view CleanLine(std::string_view line)
-{
-    line = CutComment(line);
-    const std::size_t colon = line.find(':');
-    return colon == std::string_view::npos ? line : line.substr(colon + 1);
-}
-
 // Extended address records move data beyond the 64 KiB of an image unless their value is 0.
 bool IsZeroAddressRecord(const HexRecord& record)
 {
     return record.address == 0 && record.count == 2 && record.data[0] == 0 && record.data[1] == 0;
-}
-
-bool IsEndRecord(const HexRecord& record)
-{
-    return record.count == 0 && record.address == 0 && record.checksum == 0xFF;
 }
 
 void StoreData(const HexRecord& record, HexImageData& image)
@@ -118,7 +105,7 @@ int ReadHexImage(std::string_view path, HexImageData& image, Progress* progress)
     std::string line;
     HexRecord record;
     while (reader.NextPiece(line)) {
-        if (Failed(ParseHexLine(CleanLine(line), record)))
+        if (Failed(ParseHexLine(CleanHexLine(line), record)))
             return kFailed;
         switch (record.type) {
         case kHexData:
@@ -126,7 +113,7 @@ int ReadHexImage(std::string_view path, HexImageData& image, Progress* progress)
             StoreData(record, image);
             break;
         case kHexEndOfFile:
-            if (IsEndRecord(record))
+            if (IsHexEndRecord(record))
                 return kOk;
             break; // an end record of another form is no end
         case kHexSegmentAddress:

@@ -1,5 +1,6 @@
 #include "HexRecord.h"
 
+#include "LineReader.h"
 #include "Status.h"
 #include "TextHelpers.h"
 
@@ -56,6 +57,18 @@ int ParseHexLine(std::string_view line, HexRecord& record)
     if (record.type == kHexData && record.count < kPaddedDataCount)
         record.count = kPaddedDataCount; // the bytes beyond the data are still 0
     return static_cast<uint8_t>(sum + static_cast<unsigned>(checksum)) == 0 ? kOk : kFailed;
+}
+
+std::string_view CleanHexLine(std::string_view line)
+{
+    line = CutComment(line);
+    const std::size_t colon = line.find(':');
+    return colon == std::string_view::npos ? line : line.substr(colon + 1);
+}
+
+bool IsHexEndRecord(const HexRecord& record)
+{
+    return record.count == 0 && record.address == 0 && record.checksum == 0xFF;
 }
 
 } // namespace quillon

@@ -33,4 +33,11 @@ struct HexRecord {
 // or a wrong checksum; the record is cleared first whatever the outcome.
 [[nodiscard]] int ParseHexLine(std::string_view cleanedLine, HexRecord& record);
 
+// A line of a file as ParseHexLine takes it: the text after the first ":" with any "//" comment
+// removed (the reader has taken the line end).
+[[nodiscard]] std::string_view CleanHexLine(std::string_view line);
+
+// The end record ":00000001FF"; an end record of another form ends nothing.
+[[nodiscard]] bool IsHexEndRecord(const HexRecord& record);
+
 } // namespace quillon

@@ -3,6 +3,7 @@
 #include "CSpeicherManager.h"
 
 #include "DataFaults.h"
+#include "LanguageCount.h"
 #include "LineReader.h"
 #include "LoaderFile.h"
 #include "MessageSink.h"
@@ -16,7 +17,6 @@ namespace quillon {
 namespace {
 
 constexpr uint32_t kLanguageCountPos = 4;
-constexpr uint8_t kMaxLanguages = 5;
 constexpr uint32_t kNamesId = 42;
 constexpr uint32_t kTextsId = 43;
 constexpr std::size_t kShortestLine = 3;
@@ -107,11 +107,11 @@ int CSpeicherManager::LoadSprache(std::string_view path)
     uint8_t count = 0;
     if (Failed(GetInfo(kLanguageCountPos, count, InfoDirection::Read)))
         return kFailed;
-    if (count > kMaxLanguages) {
+    if (count > kLanguageCount) {
         Fail("Anzahl Sprachen fehlerhaft");
         return kFailed;
     }
-    if (count == kMaxLanguages) {
+    if (count == kLanguageCount) {
         Fail(Cp1252("Maximale Anzahl Sprachen erreicht\nKeine weitere möglich"));
         return kFailed;
     }

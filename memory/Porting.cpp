@@ -18,8 +18,8 @@ int CSpeicherManager::PortInto(const CSpeicher& read, std::unique_ptr<CSpeicher>
         return kFailed;
 
     progress = 0;
-    image->SetByte5Hex(read.GetByte5Hex());
-    image->SetByte6Hex(read.GetByte6Hex());
+    image->SetLocationHex(read.GetLocationHex());
+    image->SetDisplayBrightnessHex(read.GetDisplayBrightnessHex());
     image->SetSettingsHex(read.GetSettingsHex());
     image->SetOwnAddressHex(read.GetOwnAddressHex());
     image->SetOptionFlagsHex(read.GetOptionFlagsHex());

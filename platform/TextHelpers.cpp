@@ -34,6 +34,34 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
         text.replace(at, placeholder.size(), value);
 }
 
+std::string FillPlaceholders(std::string text,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+{
+    for (const auto& [placeholder, value] : values)
+        ReplaceAll(text, placeholder, value);
+    return text;
+}
+
+void ReplaceMarker(std::string& text, std::string_view marker, std::string_view value)
+{
+    if (const std::size_t at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), value);
+}
+
+std::string FormatInt(const char* format, int value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::string FormatReal(const char* format, double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
 uint32_t ParseHexField(std::string_view text, std::size_t digits)
 {
     const std::string compact = RemoveBlanks(text);
@@ -77,6 +105,13 @@ std::string FormatHex32(uint32_t value)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02X %02X %02X %02X", (value >> 24) & 0xFFu, (value >> 16) & 0xFFu,
                   (value >> 8) & 0xFFu, value & 0xFFu);
+    return buffer;
+}
+
+std::string FormatRadioCode(uint8_t type, uint8_t high, uint8_t low)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02X %02X %02X", type, high, low);
     return buffer;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Text helpers shared by every data file: numbers in the program's own files are four hex bytes,
 // most significant first ("00 00 00 02").
@@ -11,6 +13,8 @@ namespace quillon {
 // Blanks removed, the first 8 characters used, shorter text padded on the left with '0'.
 [[nodiscard]] uint32_t ParseHex32(std::string_view text);
 [[nodiscard]] std::string FormatHex32(uint32_t value);
+// A radio code of three bytes, type code first, as the pages and files show it ("69 0A 1B").
+[[nodiscard]] std::string FormatRadioCode(uint8_t type, uint8_t high, uint8_t low);
 
 // Value of one hex digit, or -1.
 [[nodiscard]] int HexDigitValue(char c);
@@ -27,6 +31,14 @@ namespace quillon {
 // Every occurrence of a placeholder ("%d", "%s"...) replaced by the value; a value holding the
 // placeholder is not replaced again.
 void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value);
+// The text with each pair's placeholder replaced everywhere by its value, pair after pair.
+[[nodiscard]] std::string FillPlaceholders(
+    std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+// Only the first `marker` replaced: a description text names each of its markers once.
+void ReplaceMarker(std::string& text, std::string_view marker, std::string_view value);
+// printf-style formatting of one value, as the description texts ask for it ("%1.2f").
+[[nodiscard]] std::string FormatInt(const char* format, int value);
+[[nodiscard]] std::string FormatReal(const char* format, double value);
 // Upper-case hex of bytes, two digits a byte, no separators.
 [[nodiscard]] std::string BytesToHex(const uint8_t* bytes, std::size_t count);
 

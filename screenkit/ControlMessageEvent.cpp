@@ -7,17 +7,6 @@
 
 namespace quillon {
 
-ControlMessageEvent::ControlMessageEvent(uint32_t message, uintptr_t wParam, intptr_t lParam)
-    : QEvent(EventType()), message_(message), wParam_(wParam), lParam_(lParam)
-{
-}
-
-QEvent::Type ControlMessageEvent::EventType()
-{
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}
-
 void PostControlMessage(QWidget* target, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
     if (target == nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QEvent>
+#include "MessageEvent.h"
 
 #include <cstdint>
 
@@ -15,21 +15,7 @@ inline constexpr uint32_t kCtlShow = 65538;   // wParam: show command (0 hides)
 inline constexpr uint32_t kCtlCheck = 65539;  // wParam: checked (non-zero) or unchecked
 inline constexpr uint32_t kCtlRedraw = 65540; // wParam: erase flag, only sent by groups
 
-class ControlMessageEvent : public QEvent {
-public:
-    ControlMessageEvent(uint32_t message, uintptr_t wParam, intptr_t lParam);
-
-    [[nodiscard]] static QEvent::Type EventType();
-
-    [[nodiscard]] uint32_t Message() const { return message_; }
-    [[nodiscard]] uintptr_t WParam() const { return wParam_; }
-    [[nodiscard]] intptr_t LParam() const { return lParam_; }
-
-private:
-    uint32_t message_;
-    uintptr_t wParam_;
-    intptr_t lParam_;
-};
+using ControlMessageEvent = MessageEvent<struct ControlMessageTag>;
 
 // Queues the message for the widget; the event loop hands it over later.
 void PostControlMessage(QWidget* target, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -4,7 +4,6 @@
 #include "ThresholdGroups.h"
 #include "TextHelpers.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
@@ -30,19 +29,6 @@ enum PrintText : int {
     kListedReceiver = 12,
 };
 
-std::string Fill(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values)
-{
-    for (const auto& [placeholder, value] : values)
-        ReplaceAll(text, placeholder, value);
-    return text;
-}
-
-std::string Format(const char* format, int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string SingleBackslashes(std::string text)
 {
@@ -57,17 +43,17 @@ PrintedGroup GroupSection(const ScreenDescription& texts, const std::string& nam
 {
     const auto text = [&texts](int line) { return texts.GetText(kPrintTexts, line); };
     PrintedGroup section;
-    section.heading = Fill(text(kGroupHeading), {{"%a", name}});
+    section.heading = FillPlaceholders(text(kGroupHeading), {{"%a", name}});
     for (const OverviewRow& row : groupRows)
         section.rows.push_back({row.cells[1], row.cells[2], row.cells[3], row.cells[4]});
     section.receiversCaption = text(kReceiversCaption);
     for (const OverviewReceiver& receiver : receivers)
         if (receiver.group == group && !receiver.description.description.empty())
-            section.receivers.push_back(Fill(text(kReceiverLine), {{"%a", receiver.description.description},
+            section.receivers.push_back(FillPlaceholders(text(kReceiverLine), {{"%a", receiver.description.description},
                                                                    {"%b", receiver.description.typeName},
                                                                    {"%c", receiver.address}}));
     section.closing =
-        SingleBackslashes(Fill(text(fromSensorOrFile ? kClosingFromSensor : kClosingDefaults), {{"%a", name}}));
+        SingleBackslashes(FillPlaceholders(text(fromSensorOrFile ? kClosingFromSensor : kClosingDefaults), {{"%a", name}}));
     return section;
 }
 
@@ -82,12 +68,12 @@ OverviewPrintout BuildOverviewPrintout(CSpeicherManager& manager, std::string_vi
     const std::string code(sensorCodeText);
     OverviewPrintout printout;
     printout.documentName = text(kDocumentName);
-    printout.pageHeading = Fill(text(kPageHeading), {{"%a", code}});
-    printout.dateLine = Fill(text(kDateLine), {{"%a", Format("%d", now.tm_mday)},
-                                               {"%b", Format("%02d", now.tm_mon + 1)},
-                                               {"%c", Format("%04d", now.tm_year + 1900)},
-                                               {"%d", Format("%d", now.tm_hour)},
-                                               {"%e", Format("%02d", now.tm_min)}});
+    printout.pageHeading = FillPlaceholders(text(kPageHeading), {{"%a", code}});
+    printout.dateLine = FillPlaceholders(text(kDateLine), {{"%a", FormatInt("%d", now.tm_mday)},
+                                               {"%b", FormatInt("%02d", now.tm_mon + 1)},
+                                               {"%c", FormatInt("%04d", now.tm_year + 1900)},
+                                               {"%d", FormatInt("%d", now.tm_hour)},
+                                               {"%e", FormatInt("%02d", now.tm_min)}});
     printout.pageText = text(kPageNumber);
 
     const std::vector<OverviewReceiver> receivers = OverviewReceivers(manager, describe);
@@ -106,7 +92,7 @@ OverviewPrintout BuildOverviewPrintout(CSpeicherManager& manager, std::string_vi
                                                receivers, group, fromSensorOrFile));
     }
 
-    printout.receiversHeading = Fill(text(kReceiversHeading), {{"%a", Fill(text(kSensorName), {{"%a", code}})}});
+    printout.receiversHeading = FillPlaceholders(text(kReceiversHeading), {{"%a", FillPlaceholders(text(kSensorName), {{"%a", code}})}});
     int listed = 0;
     for (const OverviewReceiver& receiver : receivers) {
         PrintedReceiver printed;
@@ -118,7 +104,7 @@ OverviewPrintout BuildOverviewPrintout(CSpeicherManager& manager, std::string_vi
             printed.group = text(kInNoGroup);
         }
         if (!receiver.description.description.empty())
-            printed.line = Fill(text(kListedReceiver), {{"%a", Format("%d", ++listed)},
+            printed.line = FillPlaceholders(text(kListedReceiver), {{"%a", FormatInt("%d", ++listed)},
                                                         {"%b", receiver.description.description},
                                                         {"%c", receiver.description.typeName},
                                                         {"%d", receiver.address}});
@@ -129,7 +115,7 @@ OverviewPrintout BuildOverviewPrintout(CSpeicherManager& manager, std::string_vi
 
 std::string PageNumberText(const OverviewPrintout& printout, int page, int count)
 {
-    return Fill(printout.pageText, {{"%a", Format("%d", page)}, {"%b", Format("%d", count)}});
+    return FillPlaceholders(printout.pageText, {{"%a", FormatInt("%d", page)}, {"%b", FormatInt("%d", count)}});
 }
 
 } // namespace quillon

@@ -2,6 +2,7 @@
 
 #include "CSpeicherManager.h"
 #include "ScreenDescription.h"
+#include "SensorRecords.h"
 #include "Status.h"
 #include "TextHelpers.h"
 #include "ThresholdGroups.h"
@@ -49,9 +50,7 @@ std::string Number(int value)
 
 std::string OneDecimal(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%1.1f", value);
-    return text;
+    return FormatReal("%1.1f", value);
 }
 
 class RowWriter {
@@ -61,10 +60,7 @@ public:
     [[nodiscard]] std::string Text(int role) const { return texts_.GetText(kRowTexts, role); }
     [[nodiscard]] std::string Filled(int role, const std::string& d, const std::string& e = {}) const
     {
-        std::string text = Text(role);
-        ReplaceAll(text, "%d", d);
-        ReplaceAll(text, "%e", e);
-        return text;
+        return FillPlaceholders(Text(role), {{"%d", d}, {"%e", e}});
     }
     void NewRow() { rows_.emplace_back(); }
     void Set(int column, std::string text) { rows_.back().cells[static_cast<std::size_t>(column)] = std::move(text); }
@@ -87,12 +83,13 @@ private:
     const ScreenDescription& texts_;
 };
 
-std::string AzimuthText(const RowWriter& out, const uint8_t* block)
+std::string AzimuthText(const RowWriter& out, const SensorThresholdBlock& block)
 {
-    if (block[9] == 0)
+    const int width = block.Get(ThresholdSetting::DirectionWidth);
+    if (width == 0)
         return out.Text(kNoAzimuth);
-    const double centre = block[8] * 22.5;
-    const double half = block[9] * 22.5;
+    const double centre = block.Get(ThresholdSetting::Direction) * 22.5;
+    const double half = width * 22.5;
     // Directions are shown within 0..360; bytes beyond what the threshold page stores would
     // otherwise give angles past a full turn.
     const auto turn = [](double angle) {
@@ -104,12 +101,13 @@ std::string AzimuthText(const RowWriter& out, const uint8_t* block)
     return out.Filled(kAzimuthRange, OneDecimal(from), OneDecimal(to));
 }
 
-std::string ElevationText(const RowWriter& out, const uint8_t* block)
+std::string ElevationText(const RowWriter& out, const SensorThresholdBlock& block)
 {
-    if (block[11] == 0)
+    const int width = block.Get(ThresholdSetting::HeightWidth);
+    if (width == 0)
         return out.Text(kNoElevation);
-    const double centre = block[10] * 22.5;
-    const double half = block[11] * 8.0;
+    const double centre = block.Get(ThresholdSetting::HeightCentre) * 22.5;
+    const double half = width * 8.0;
     return out.Filled(kElevationRange, OneDecimal(std::max(centre - half, -90.0)),
                       OneDecimal(std::min(centre + half, 90.0)));
 }
@@ -120,29 +118,27 @@ std::string DayName(const RowWriter& out, int bit)
 }
 
 // Rows of one twilight condition: the day string, the brightness, then the time of each set day.
-void Twilight(RowWriter& out, CSpeicherManager& manager, const uint8_t* block, int group, TwilightTime time)
+void Twilight(RowWriter& out, CSpeicherManager& manager, const SensorThresholdBlock& block, int group,
+              TwilightTime time)
 {
     const bool evening = time == TwilightTime::Evening;
     out.NewRow();
-    if (!out.Condition(evening ? kEvening : kMorning, (block[2] & (evening ? 0x10 : 0x01)) != 0))
+    if (!out.Condition(evening ? kEvening : kMorning, block.TwilightOn(time)))
         return;
-    const uint8_t mask = block[evening ? 17 : 16];
+    const uint8_t mask = block.Get(SensorThresholdBlock::TwilightDays(time));
     std::string days;
     for (int bit = 1; bit <= 6; ++bit)
         days += ((mask >> bit) & 1 ? DayName(out, bit) : out.Text(kNoDay)) + " ";
     days += (mask & 1) ? DayName(out, 0) : out.Text(kNoDay);
     out.Set(4, days);
-    out.Value(Number(block[evening ? 15 : 14] + 1) + " Lux");
+    out.Value(Number(block.Get(SensorThresholdBlock::TwilightBrightness(time)) + 1) + " Lux");
 
-    uint8_t* table = nullptr;
-    const bool haveTable = Succeeded(manager.GetSensorArea400(&table)) && table != nullptr;
+    const SensorTwilightTimes table = TwilightTimesOf(manager);
     const auto timeOf = [&](int row) {
-        if (!haveTable)
+        if (!table.Exists())
             return std::string();
-        const uint8_t* at = table + TwilightRowOffset(group, row) + (evening ? 2 : 0);
-        char text[16];
-        std::snprintf(text, sizeof text, "%d:%02d", at[1], at[0]);
-        return std::string(text);
+        const TimeOfDay at = table.Time(group, row, time);
+        return FormatInt("%d", at.hour) + ":" + FormatInt("%02d", at.minute);
     };
     for (int bit = 1; bit <= 6; ++bit)
         if ((mask >> bit) & 1)
@@ -151,39 +147,33 @@ void Twilight(RowWriter& out, CSpeicherManager& manager, const uint8_t* block, i
         out.Value(DayName(out, 0) + ": " + timeOf(6));
 }
 
-void GroupSettings(RowWriter& out, CSpeicherManager& manager, const uint8_t* block, int group)
+void GroupSettings(RowWriter& out, CSpeicherManager& manager, const SensorThresholdBlock& block, int group)
 {
-    if (out.Condition(kBrightness, block[1] != 0)) {
-        out.Set(4, out.Filled(kBrightnessValue, Number(block[7] + 1)));
-        out.Value(out.Filled(kFirstDelay, Number(block[12] + 1)));
-        out.Value(out.Filled(kSecondDelay, Number(block[13] + 1)));
+    if (out.Condition(kBrightness, block.IsOn(ThresholdSwitch::Brightness))) {
+        out.Set(4, out.Filled(kBrightnessValue, Number(block.Get(ThresholdSetting::Brightness) + 1)));
+        out.Value(out.Filled(kFirstDelay, Number(block.Get(ThresholdSetting::FirstDelay) + 1)));
+        out.Value(out.Filled(kSecondDelay, Number(block.Get(ThresholdSetting::SecondDelay) + 1)));
     }
     out.NewRow();
-    if (out.Condition(kSunPosition, block[0] != 0)) {
+    if (out.Condition(kSunPosition, block.IsOn(ThresholdSwitch::Sun))) {
         out.Set(4, AzimuthText(out, block));
         out.Value(ElevationText(out, block));
     }
     out.NewRow();
-    if (out.Condition(kTemperature, block[6] != 0))
-        out.Set(4, out.Filled(kTemperatureValue, Number(block[20] - 5)));
+    if (out.Condition(kTemperature, block.IsOn(ThresholdSwitch::Temperature)))
+        out.Set(4, out.Filled(kTemperatureValue, Number(block.Get(ThresholdSetting::Temperature) - 5)));
     Twilight(out, manager, block, group, TwilightTime::Morning);
     Twilight(out, manager, block, group, TwilightTime::Evening);
     out.NewRow();
-    if (out.Condition(kWind, block[3] != 0))
-        out.Set(4, out.Filled(kWindValue, Number((block[18] | (block[19] << 8)) / 10)));
+    if (out.Condition(kWind, block.IsOn(ThresholdSwitch::Wind)))
+        out.Set(4, out.Filled(kWindValue, Number(block.WindTenths() / 10)));
     out.NewRow();
-    if (out.Condition(kRain, block[4] != 0))
+    if (out.Condition(kRain, block.IsOn(ThresholdSwitch::Rain)))
         out.Set(4, out.Text(kRainValue));
     out.NewRow();
 }
 
 } // namespace
-
-bool IsReceiverAddress(const uint8_t* code)
-{
-    const bool erased = code[0] == 0xFF && code[1] == 0xFF && code[2] == 0xFF;
-    return (code[0] | code[1] | code[2]) != 0 && !erased;
-}
 
 uint32_t ThresholdGroupKey(std::string_view sensorCodeText, int group)
 {
@@ -209,8 +199,8 @@ std::vector<OverviewRow> BuildOverviewRows(CSpeicherManager& manager, std::strin
             continue;
         out.NewRow();
         out.Set(0, Number(group));
-        uint8_t* block = nullptr;
-        if (Failed(manager.GetSensorThreshold(&block, group)) || block == nullptr)
+        const SensorThresholdBlock block = ThresholdBlockOf(manager, group);
+        if (!block.Exists())
             continue;
         out.Set(1, name);
         GroupSettings(out, manager, block, group);
@@ -230,17 +220,14 @@ std::vector<OverviewReceiver> OverviewReceivers(CSpeicherManager& manager, const
 {
     std::vector<OverviewReceiver> receivers;
     for (int entry = 0; entry < manager.GetSensorCodeCount(); ++entry) {
-        uint8_t* code = nullptr;
-        if (Failed(manager.GetSensorCode(entry, &code)) || code == nullptr || !IsReceiverAddress(code))
+        const SensorCodeEntry code = CodeEntryOf(manager, entry);
+        if (!code.NamesReceiver())
             continue;
         OverviewReceiver receiver;
         receiver.entry = entry;
         receiver.group = FindThresholdGroup(manager, entry);
-        char address[16];
-        std::snprintf(address, sizeof address, "%02X %02X %02X", code[0], code[1], code[2]);
-        receiver.address = address;
-        receiver.description =
-            describe((static_cast<uint32_t>(code[0]) << 24) | (code[1] << 16) | (code[2] << 8), NameSource::AnySource);
+        receiver.address = code.AddressText();
+        receiver.description = describe(code.DeviceKey(), NameSource::AnySource);
         receivers.push_back(std::move(receiver));
     }
     return receivers;

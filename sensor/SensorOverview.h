@@ -53,10 +53,6 @@ struct OverviewReceiver {
     DeviceDescription description;
 };
 
-// An entry of the code list that names a receiver: neither 00 00 00 (never used) nor FF FF FF
-// (erased).
-[[nodiscard]] bool IsReceiverAddress(const uint8_t* code);
-
 // Every entry of the code list that names a receiver, named with the channel byte cleared;
 // `description.quality` is Unknown for one nothing names.
 [[nodiscard]] std::vector<OverviewReceiver> OverviewReceivers(CSpeicherManager& manager,

@@ -1,7 +1,5 @@
 #include "SensorReadings.h"
 
-#include <cstdio>
-
 namespace quillon {
 
 namespace {
@@ -34,26 +32,6 @@ SensorClockReading DecodeSensorClock(const LinkPacket& frame)
     for (std::size_t i = 0; i < clock.bcdFields.size(); ++i)
         clock.bcdFields[i] = FromBcd(frame.data[9 + i]);
     return clock;
-}
-
-void ReplaceMarker(std::string& text, std::string_view marker, std::string_view value)
-{
-    if (const std::size_t at = text.find(marker); at != std::string::npos)
-        text.replace(at, marker.size(), value);
-}
-
-std::string FormatInt(const char* format, int value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
-std::string FormatReal(const char* format, double value)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
 }
 
 } // namespace quillon

@@ -29,10 +29,4 @@ struct SensorClockReading {
 };
 [[nodiscard]] SensorClockReading DecodeSensorClock(const LinkPacket& frame);
 
-// Replaces the first `marker` in `text` (Windows-1252) by `value`.
-void ReplaceMarker(std::string& text, std::string_view marker, std::string_view value);
-// printf-style formatting of one value, as the description texts ask for it.
-[[nodiscard]] std::string FormatInt(const char* format, int value);
-[[nodiscard]] std::string FormatReal(const char* format, double value);
-
 } // namespace quillon

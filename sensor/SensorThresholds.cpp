@@ -16,9 +16,9 @@ AngleRange DirectionRange(int centreIndex, int halfWidthIndex)
     return range;
 }
 
-AngleRange HeightRange(int centreIndex, int halfWidthIndex, int byte30)
+AngleRange HeightRange(int centreIndex, int halfWidthIndex, int softwareRevision)
 {
-    const bool fine = FineHeightSteps(byte30);
+    const bool fine = FineHeightSteps(softwareRevision);
     const double centre = centreIndex * (fine ? 13.0 : 22.5);
     const double width = halfWidthIndex * (fine ? 13.0 : 8.0);
     return {std::max(centre - width, -90.0), std::min(centre + width, 90.0)};

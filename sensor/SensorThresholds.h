@@ -27,11 +27,11 @@ inline constexpr int kTemperatureLast = 26;
 inline constexpr int kWindTenthsLow = 10;
 inline constexpr int kWindTenthsHigh = 320;
 
-// Sun direction in steps of 22.5 degrees; the height steps depend on the sensor's revision byte:
+// Sun direction in steps of 22.5 degrees; the height steps depend on the sensor's software revision:
 // above 2 both centre and half-width go by 13 degrees, else the centre by 22.5 and the half-width
 // by 8.
 inline constexpr double kDirectionStep = 22.5;
-[[nodiscard]] constexpr bool FineHeightSteps(int byte30) { return byte30 > 2; }
+[[nodiscard]] constexpr bool FineHeightSteps(int softwareRevision) { return softwareRevision > 2; }
 
 struct AngleRange {
     double from = 0.0;
@@ -40,6 +40,6 @@ struct AngleRange {
 // The directions covered around `centreIndex`, wrapping round north.
 [[nodiscard]] AngleRange DirectionRange(int centreIndex, int halfWidthIndex);
 // The heights covered, kept within -90..90.
-[[nodiscard]] AngleRange HeightRange(int centreIndex, int halfWidthIndex, int byte30);
+[[nodiscard]] AngleRange HeightRange(int centreIndex, int halfWidthIndex, int softwareRevision);
 
 } // namespace quillon

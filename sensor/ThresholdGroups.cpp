@@ -1,6 +1,7 @@
 #include "ThresholdGroups.h"
 
 #include "CSpeicherManager.h"
+#include "SensorRecords.h"
 #include "Status.h"
 
 #include <algorithm>
@@ -184,16 +185,10 @@ int FindThresholdGroup(CSpeicherManager& manager, int entry)
 
 int FindCodeListEntry(CSpeicherManager& manager, uint32_t code)
 {
-    const uint8_t wanted[3] = {static_cast<uint8_t>(code >> 24), static_cast<uint8_t>(code >> 16),
-                               static_cast<uint8_t>(code >> 8)};
     const int count = std::min(manager.GetSensorCodeCount(), kIndexPositions);
     for (int i = 0; i < count; ++i) {
-        uint8_t* entry = nullptr;
-        if (Failed(manager.GetSensorCode(i, &entry)) || entry == nullptr)
-            continue;
-        if ((entry[0] | entry[1] | entry[2]) == 0 || entry[0] < 0x40 || entry[0] > 0x7F)
-            continue;
-        if (std::equal(entry, entry + 3, wanted))
+        const SensorCodeEntry entry = CodeEntryOf(manager, i);
+        if (entry.NamesRadioDevice() && entry.DeviceKey() == (code & 0xFFFFFF00u))
             return i;
     }
     return kNoCodeListEntry;

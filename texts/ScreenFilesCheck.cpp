@@ -81,7 +81,7 @@ int CheckScreenFiles(std::string_view programFolder)
     if (!check.Check(mainLayout, screenFolder, kMainLayoutNumber, kMainLayoutObjects))
         return check.Found();
     std::map<int, ScreenDescription> german;
-    for (int language = 0; language < kMaxLanguages; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         const std::string name = mainLayout.GetText(kLanguageFoldersObject, language);
         if (name.empty())
             break;

@@ -1,7 +1,6 @@
 #include "FirmwareFile.h"
 #include "HexRecord.h"
 #include "JobRun.h"
-#include "LineReader.h"
 #include "LinkExchange.h"
 #include "LinkJobs.h"
 #include "LinkMessages.h"
@@ -24,14 +23,6 @@ Step Fail(JobRun& run, Message box)
 {
     run.FailBoxFirst(std::move(box));
     return Step::Failed;
-}
-
-// The text after the first ":" with any "//" comment removed.
-std::string_view CleanLine(std::string_view line)
-{
-    line = CutComment(line);
-    const std::size_t colon = line.find(':');
-    return colon == std::string_view::npos ? line : line.substr(colon + 1);
 }
 
 Step Exchange(LinkContext& context, JobRun& run, const LinkPacket& request, uint32_t attempts,
@@ -79,14 +70,14 @@ Step HandleLine(LinkContext& context, JobRun& run, FirmwareFile& file)
     bool reachedEnd = false;
     file.Next(line, reachedEnd);
     HexRecord record;
-    if (Failed(ParseHexLine(CleanLine(line), record)))
+    if (Failed(ParseHexLine(CleanHexLine(line), record)))
         return Fail(run, JobPlainBox(Report{ReportText::HexFileFault, {}}));
     bool endMark = false;
     switch (record.type) {
     case kHexData:
         break;
     case kHexEndOfFile:
-        endMark = record.count == 0 && record.address == 0 && record.checksum == 0xFF;
+        endMark = IsHexEndRecord(record);
         break;
     case kHexSegmentAddress:
     case kHexLinearAddress:

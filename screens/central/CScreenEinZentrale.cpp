@@ -5,6 +5,7 @@
 #include "CSpeicherManager.h"
 #include "CountryBlocks.h"
 #include "DisplayText.h"
+#include "LanguageCount.h"
 #include "ScreenHost.h"
 #include "TextWidth.h"
 
@@ -45,7 +46,6 @@ constexpr int kOptionFObject = 23;
 constexpr int kChoices = 3;
 constexpr int kLevel1Steps = 5;
 constexpr int kLevel2Steps = 8;
-constexpr int kMaxLanguages = 5;
 
 // Layout, in pixels of the page.
 constexpr int kFrameLeft = 100;
@@ -163,9 +163,9 @@ void CScreenEinZentrale::ShowSettings()
     FillLanguages();
     Select(countryCombo, Country());
     FillCities();
-    Select(choiceCombo, settings.choice);
-    Select(level1Combo, settings.level1 - 1);
-    Select(level2Combo, settings.level2 - 1);
+    Select(choiceCombo, settings.keySound);
+    Select(level1Combo, settings.displayBrightness - 1);
+    Select(level2Combo, settings.displayContrast - 1);
     for (const CentralOption option : {kOptionA, kOptionB, kOptionC, kOptionD, kOptionF})
         CheckBoxOf(option)->SetCheck(settings.Has(option));
     timePicker->setTime(QTime(settings.hour, settings.minute));
@@ -177,7 +177,7 @@ void CScreenEinZentrale::FillLanguages()
     // without a name has no texts in the image; offering it would leave the central speechless.
     languageCombo->clear();
     languagesNamed = 0;
-    for (int language = 0; language < kMaxLanguages; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         const std::string name = Memory().GetLanguageName(language);
         if (name.empty())
             break;
@@ -344,11 +344,11 @@ void CScreenEinZentrale::OnComboSelChange(QWidget* focus)
         settings.language = index;
         FillCities();
     } else if (combo == choiceCombo) {
-        settings.choice = index;
+        settings.keySound = index;
     } else if (combo == level1Combo) {
-        settings.level1 = index + 1;
+        settings.displayBrightness = index + 1;
     } else if (combo == level2Combo) {
-        settings.level2 = index + 1;
+        settings.displayContrast = index + 1;
     }
 }
 

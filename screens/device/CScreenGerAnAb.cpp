@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include <cstdio>
 
 namespace quillon {
 
@@ -38,18 +37,10 @@ constexpr uint32_t kTopicKey = 60;
 constexpr uint32_t kTopicTeach = 61;
 constexpr uint8_t kLastKnownResult = 11;
 
-std::string Replaced(std::string text, std::string_view placeholder, const std::string& value)
-{
-    ReplaceAll(text, placeholder, value);
-    return text;
-}
-
 std::string CodeText(const ChosenDevice& device)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02X %02X %02X %02X", device.code[0], device.code[1], device.code[2],
-                  device.channel & 0xFF);
-    return text;
+    return FormatHex32((uint32_t{device.code[0]} << 24) | (uint32_t{device.code[1]} << 16) |
+                       (uint32_t{device.code[2]} << 8) | static_cast<uint32_t>(device.channel & 0xFF));
 }
 
 } // namespace
@@ -214,7 +205,7 @@ void CScreenGerAnAb::ReportKeyResult(const LinkPacket& frame)
     case kKeyResultDevice: {
         const RadioAddress& code = result.device;
         const std::string typeName = services->DescribeDevice(DeviceCode(code, 1), NameSource::AnySource).typeName;
-        box(Replaced(Replaced(Text(kResultObject, 3), "%a", AddressText(code)), "%b", typeName),
+        box(FillPlaceholders(Text(kResultObject, 3), {{"%a", AddressText(code)}, {"%b", typeName}}),
             MessageIcon::Information);
         return;
     }
@@ -229,7 +220,7 @@ void CScreenGerAnAb::ReportKeyResult(const LinkPacket& frame)
         return;
     default:
         if (result.type <= kLastKnownResult)
-            box(Replaced(Text(kResultObject, 1), "%d", std::to_string(result.type)), MessageIcon::Error);
+            box(FillPlaceholders(Text(kResultObject, 1), {{"%d", std::to_string(result.type)}}), MessageIcon::Error);
         else
             box(Text(kResultObject, 2), MessageIcon::Error);
     }

@@ -5,6 +5,7 @@
 #include "ListRows.h"
 #include "ScreenServices.h"
 #include "Status.h"
+#include "TextHelpers.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -12,21 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace quillon {
-
-namespace {
-
-std::string CodeText(uint32_t code)
-{
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%02X %02X %02X %02X", (code >> 24) & 0xFF, (code >> 16) & 0xFF,
-                  (code >> 8) & 0xFF, code & 0xFF);
-    return text.data();
-}
-
-} // namespace
 
 std::vector<std::string> TypeFilterEntries(const std::vector<std::string>& typeNames)
 {
@@ -95,7 +83,7 @@ void DeviceChoice::FillList()
         const DeviceDescription description = host.DescribeDevice(slot.Code(), NameSource::AnySource);
         if (!PassesTypeFilter(description.typeName, shown))
             continue;
-        AddRow(list, {std::to_string(slot.index), CodeText(slot.Code()), AddressText(slot.address),
+        AddRow(list, {std::to_string(slot.index), FormatHex32(slot.Code()), AddressText(slot.address),
                       description.description, description.typeName});
         list->topLevelItem(RowCount(list) - 1)->setData(kSlotColumn, Qt::UserRole, slot.index);
     }

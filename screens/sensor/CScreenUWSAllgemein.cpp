@@ -11,6 +11,7 @@
 #include "LinkExchange.h"
 #include "ScreenHost.h"
 #include "SensorReadings.h"
+#include "SensorRecords.h"
 #include "StateBits.h"
 #include "Status.h"
 #include "StatusTelegram.h"
@@ -54,10 +55,7 @@ enum Line : std::size_t {
 };
 constexpr int kClockObject = 8; // text 0 before an answer, 1 the pattern, 2 set, 3 not set
 
-// The sensor's value of byte 0x313 while active is 1..100; 0 means "none given".
-constexpr int kServiceDefault = 5;
-constexpr int kServiceMaximum = 100;
-constexpr uint8_t kServiceOff = 0x80;
+constexpr ExpertValue kSliderValues[2] = {ExpertValue::Sensitivity, ExpertValue::WindFactor};
 constexpr int kUnknownRevision = 255;
 
 // Layout.
@@ -141,7 +139,7 @@ void CScreenUWSAllgemein::ShowImage()
 {
     if (!HasSensor())
         return;
-    const int revision = Memory().GetSensorByte30();
+    const int revision = Memory().GetSensorSoftwareRevision();
     if (revision == kUnknownRevision) {
         SetLine(lines[kVersion], Text(1, 0));
     } else {
@@ -152,34 +150,33 @@ void CScreenUWSAllgemein::ShowImage()
         SetLine(lines[kVersion], version);
     }
 
-    activeBox->SetCheck(Memory().GetSensorThresholdByte() != 0);
-    uint8_t* header = nullptr;
+    const SensorThresholdHeader header = ThresholdHeaderOf(Memory());
+    activeBox->SetCheck(header.Active());
     std::string sets = Text(kLineObjects[kThresholdSets], 0);
-    if (Succeeded(Memory().GetSensorThresholdHeader(&header)) && header != nullptr)
-        ReplaceMarker(sets, "%d", FormatInt("%1.1d", header[1]));
+    if (header.Exists())
+        ReplaceMarker(sets, "%d", FormatInt("%1.1d", header.SetCount()));
     SetLine(lines[kThresholdSets], sets);
     ShowLocation();
 
-    const int service = Memory().GetSensorByte313();
-    serviceBox->SetCheck((service & kServiceOff) == 0);
+    const int service = Memory().GetSensorSendingInterval();
+    serviceBox->SetCheck(SendingIntervalOn(service));
     {
         const QSignalBlocker quiet(serviceEdit);
-        serviceEdit->setText(QString::number(service & 0x7F));
+        serviceEdit->setText(QString::number(SendingIntervalValue(service)));
     }
 
-    uint8_t* general = nullptr;
-    if (Succeeded(Memory().GetSensorGeneral(&general)) && general != nullptr) {
+    if (const SensorGeneralSettings general = GeneralSettingsOf(Memory()); general.Exists()) {
         for (std::size_t k = 0; k < sliders.size(); ++k) {
             const QSignalBlocker quiet(sliders[k]);
-            sliders[k]->setValue(general[k]);
+            sliders[k]->setValue(general.Expert(kSliderValues[k]));
         }
         sliderMoved = {};
         // The texts show the stored values, even where the slider's range cannot.
         std::string first = Text(kLineObjects[kSlider1Value], 0);
-        ReplaceMarker(first, "%d", FormatInt("%1.1d", general[0]));
+        ReplaceMarker(first, "%d", FormatInt("%1.1d", general.Expert(ExpertValue::Sensitivity)));
         SetLine(lines[kSlider1Value], first);
         std::string second = Text(kLineObjects[kSlider2Value], 0);
-        ReplaceMarker(second, "%d", FormatReal("%1.2f", general[1] / 100.0));
+        ReplaceMarker(second, "%d", FormatReal("%1.2f", general.Expert(ExpertValue::WindFactor) / 100.0));
         SetLine(lines[kSlider2Value], second);
     }
 
@@ -196,7 +193,7 @@ void CScreenUWSAllgemein::ShowImage()
 
 void CScreenUWSAllgemein::ShowLocation()
 {
-    const int location = Memory().GetByte5();
+    const int location = Memory().GetLocation();
     const int country = CountryOfLocation(location);
     std::string text = Text(kLineObjects[kLocation], 0);
     ReplaceMarker(text, "%d", FormatInt("%1.1d", location));
@@ -221,25 +218,20 @@ void CScreenUWSAllgemein::ShowSliderTexts()
 
 void CScreenUWSAllgemein::StoreEdits()
 {
-    uint8_t* header = nullptr;
-    if (Failed(Memory().GetSensorThresholdHeader(&header)) || header == nullptr)
+    SensorThresholdHeader header = ThresholdHeaderOf(Memory());
+    if (!header.Exists())
         return;
-    header[0] = activeBox->IsChecked() ? 1 : 0;
-    const int old = Memory().GetSensorByte313();
-    if (serviceBox->IsChecked()) {
-        // The whole number counts: nothing given is the default, more than the maximum the maximum.
-        const int typed = std::atoi(serviceEdit->text().toLatin1().constData());
-        const int value = typed <= 0 ? kServiceDefault : std::min(typed, kServiceMaximum);
-        static_cast<void>(Memory().SetSensorByte313(static_cast<uint8_t>(value)));
-    } else {
-        static_cast<void>(Memory().SetSensorByte313(static_cast<uint8_t>(old | kServiceOff)));
-    }
-    uint8_t* general = nullptr;
-    if (Failed(Memory().GetSensorGeneral(&general)) || general == nullptr)
-        return;
+    header.SetActive(activeBox->IsChecked());
+    const int old = Memory().GetSensorSendingInterval();
+    // The whole number counts, as far as it is one.
+    const uint8_t interval = serviceBox->IsChecked()
+                                 ? StoredSendingInterval(std::atoi(serviceEdit->text().toLatin1().constData()))
+                                 : SendingIntervalSwitchedOff(old);
+    static_cast<void>(Memory().SetSensorSendingInterval(interval));
+    SensorGeneralSettings general = GeneralSettingsOf(Memory());
     for (std::size_t k = 0; k < sliders.size(); ++k)
         if (sliderMoved[k])
-            general[k] = static_cast<uint8_t>(sliders[k]->value());
+            general.SetExpert(kSliderValues[k], static_cast<uint8_t>(sliders[k]->value()));
 }
 
 void CScreenUWSAllgemein::StoreNow()

@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "ScreenHost.h"
 #include "SensorThresholds.h"
+#include "TextHelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,19 +45,6 @@ constexpr int kHeightCentres = 24;
 constexpr int kHeightRange = 26;
 constexpr int kTemperatureNow = 28; // text 0 before the first reading, text 1: "%d"
 
-// Bytes of the threshold block.
-constexpr std::size_t kSunOn = 0;
-constexpr std::size_t kBrightnessOn = 1;
-constexpr std::size_t kTemperatureOn = 6;
-constexpr std::size_t kBrightness = 7;
-constexpr std::size_t kDirection = 8;
-constexpr std::size_t kAzimuthWidth = 9;
-constexpr std::size_t kHeightCentre = 10;
-constexpr std::size_t kHeightWidth = 11;
-constexpr std::size_t kDelay1 = 12;
-constexpr std::size_t kDelay2 = 13;
-constexpr std::size_t kTemperature = 20;
-
 constexpr int kAzimuthWidthCount = 5;
 constexpr int kDirectionCount = 16;
 
@@ -81,12 +69,13 @@ void SelectIndex(QComboBox* combo, int index)
 }
 
 // A range's half-width, and its centre only when there is a range around it.
-void StoreRange(const QComboBox* widthCombo, const QComboBox* centreCombo, uint8_t& width, uint8_t& centre)
+void StoreRange(const QComboBox* widthCombo, const QComboBox* centreCombo, SensorThresholdBlock& block,
+                ThresholdSetting width, ThresholdSetting centre)
 {
     if (widthCombo->currentIndex() >= 0)
-        width = static_cast<uint8_t>(widthCombo->currentIndex());
+        block.Set(width, static_cast<uint8_t>(widthCombo->currentIndex()));
     if (widthCombo->currentIndex() > 0 && centreCombo->currentIndex() >= 0)
-        centre = static_cast<uint8_t>(centreCombo->currentIndex());
+        block.Set(centre, static_cast<uint8_t>(centreCombo->currentIndex()));
 }
 
 std::string RangeText(const std::string& pattern, const AngleRange& range)
@@ -158,7 +147,7 @@ void CScreenUWSGrenz1::FillHeightCombos()
 {
     // Fine steps: half-widths 0, 13, 26 and centres 0, 13 .. 78 (texts 0, 5 ..); coarse steps:
     // texts 0..3 of both.
-    const bool fine = FineHeightSteps(Memory().GetSensorByte30());
+    const bool fine = FineHeightSteps(Memory().GetSensorSoftwareRevision());
     heightWidthCombo->clear();
     heightCentreCombo->clear();
     static const std::vector<int> kFineWidths{0, 5, 6};
@@ -172,20 +161,20 @@ void CScreenUWSGrenz1::FillHeightCombos()
         heightCentreCombo->addItem(FromCp1252(Text(kHeightCentres, line)));
 }
 
-void CScreenUWSGrenz1::ShowBlock(std::span<const uint8_t, kThresholdBytes> block)
+void CScreenUWSGrenz1::ShowBlock(const SensorThresholdBlock& block)
 {
     FillHeightCombos();
-    brightnessBox->SetCheck(block[kBrightnessOn] != 0);
-    sunBox->SetCheck(block[kSunOn] != 0);
-    temperatureBox->SetCheck(block[kTemperatureOn] != 0);
-    SetEditNumber(brightnessEdit, block[kBrightness] + kBrightnessFirst);
-    SetEditNumber(delay1Edit, block[kDelay1] + kDelayFirst);
-    SetEditNumber(delay2Edit, block[kDelay2] + kDelayFirst);
-    SetEditNumber(temperatureEdit, block[kTemperature] + kTemperatureFirst);
-    SelectIndex(azimuthWidthCombo, block[kAzimuthWidth]);
-    SelectIndex(directionCombo, block[kDirection]);
-    SelectIndex(heightWidthCombo, block[kHeightWidth]);
-    SelectIndex(heightCentreCombo, block[kHeightCentre]);
+    brightnessBox->SetCheck(block.IsOn(ThresholdSwitch::Brightness));
+    sunBox->SetCheck(block.IsOn(ThresholdSwitch::Sun));
+    temperatureBox->SetCheck(block.IsOn(ThresholdSwitch::Temperature));
+    SetEditNumber(brightnessEdit, block.Get(ThresholdSetting::Brightness) + kBrightnessFirst);
+    SetEditNumber(delay1Edit, block.Get(ThresholdSetting::FirstDelay) + kDelayFirst);
+    SetEditNumber(delay2Edit, block.Get(ThresholdSetting::SecondDelay) + kDelayFirst);
+    SetEditNumber(temperatureEdit, block.Get(ThresholdSetting::Temperature) + kTemperatureFirst);
+    SelectIndex(azimuthWidthCombo, block.Get(ThresholdSetting::DirectionWidth));
+    SelectIndex(directionCombo, block.Get(ThresholdSetting::Direction));
+    SelectIndex(heightWidthCombo, block.Get(ThresholdSetting::HeightWidth));
+    SelectIndex(heightCentreCombo, block.Get(ThresholdSetting::HeightCentre));
     ShowRanges();
 }
 
@@ -199,33 +188,30 @@ void CScreenUWSGrenz1::ShowRanges()
     SetLine(heightRange, heightWidth == 0 ? Text(kHeightRange, 0)
                                           : RangeText(Text(kHeightRange, 1),
                                                       HeightRange(ComboIndex(heightCentreCombo), heightWidth,
-                                                                  Memory().GetSensorByte30())));
+                                                                  Memory().GetSensorSoftwareRevision())));
 }
 
-void CScreenUWSGrenz1::StoreBlock(std::span<uint8_t, kThresholdBytes> block)
+void CScreenUWSGrenz1::StoreBlock(SensorThresholdBlock& block)
 {
+    block.SetOn(ThresholdSwitch::Brightness, brightnessBox->IsChecked());
     if (brightnessBox->IsChecked()) {
-        block[kBrightnessOn] = 1;
-        block[kBrightness] = StoreShifted(EditNumber(brightnessEdit), kBrightnessFirst, kBrightnessLast);
-        block[kDelay1] = StoreShifted(EditNumber(delay1Edit), kDelayFirst, kDelayLast);
-        block[kDelay2] = StoreShifted(EditNumber(delay2Edit), kDelayFirst, kDelayLast);
-    } else {
-        block[kBrightnessOn] = 0;
+        block.Set(ThresholdSetting::Brightness,
+                  StoreShifted(EditNumber(brightnessEdit), kBrightnessFirst, kBrightnessLast));
+        block.Set(ThresholdSetting::FirstDelay, StoreShifted(EditNumber(delay1Edit), kDelayFirst, kDelayLast));
+        block.Set(ThresholdSetting::SecondDelay, StoreShifted(EditNumber(delay2Edit), kDelayFirst, kDelayLast));
     }
+    block.SetOn(ThresholdSwitch::Sun, sunBox->IsChecked());
     if (sunBox->IsChecked()) {
-        block[kSunOn] = 1;
         // A combo without a choice (its stored value has no entry) leaves the byte as it is.
-        StoreRange(azimuthWidthCombo, directionCombo, block[kAzimuthWidth], block[kDirection]);
-        StoreRange(heightWidthCombo, heightCentreCombo, block[kHeightWidth], block[kHeightCentre]);
-    } else {
-        block[kSunOn] = 0;
+        StoreRange(azimuthWidthCombo, directionCombo, block, ThresholdSetting::DirectionWidth,
+                   ThresholdSetting::Direction);
+        StoreRange(heightWidthCombo, heightCentreCombo, block, ThresholdSetting::HeightWidth,
+                   ThresholdSetting::HeightCentre);
     }
-    if (temperatureBox->IsChecked()) {
-        block[kTemperatureOn] = 1;
-        block[kTemperature] = StoreShifted(EditNumber(temperatureEdit), kTemperatureFirst, kTemperatureLast);
-    } else {
-        block[kTemperatureOn] = 0;
-    }
+    block.SetOn(ThresholdSwitch::Temperature, temperatureBox->IsChecked());
+    if (temperatureBox->IsChecked())
+        block.Set(ThresholdSetting::Temperature,
+                  StoreShifted(EditNumber(temperatureEdit), kTemperatureFirst, kTemperatureLast));
 }
 
 void CScreenUWSGrenz1::ShowReadings(const SensorReadings& readings)

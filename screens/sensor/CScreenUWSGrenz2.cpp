@@ -9,6 +9,7 @@
 #include "ListRows.h"
 #include "ScreenHost.h"
 #include "SensorThresholds.h"
+#include "TextHelpers.h"
 #include "StateBits.h"
 #include "Status.h"
 
@@ -41,15 +42,6 @@ constexpr int kTimesFrame = 11;
 constexpr int kDaysFrame = 12;
 constexpr int kFactorLabel = 15; // "%d": the factor
 
-// Bytes of the threshold block.
-constexpr std::size_t kEnables = 2;
-constexpr uint8_t kMorningBit = 0x01;
-constexpr uint8_t kEveningBit = 0x10;
-constexpr std::size_t kMorningBrightness = 14;
-constexpr std::size_t kEveningBrightness = 15;
-// Factors in the general settings block: morning in bytes 2..4, evening in 5..7, two groups a byte.
-constexpr std::size_t kMorningFactors = 2;
-constexpr std::size_t kEveningFactors = 5;
 constexpr int kFactorFirst = 1;
 constexpr int kFactorLast = 9;
 
@@ -68,16 +60,6 @@ constexpr int kFieldLeft = 262;
 bool Morning(TwilightTime time)
 {
     return time == TwilightTime::Morning;
-}
-
-std::size_t FactorByte(TwilightTime time, int group)
-{
-    return (Morning(time) ? kMorningFactors : kEveningFactors) + static_cast<std::size_t>(group >> 1);
-}
-
-int FactorShift(int group)
-{
-    return (group & 1) != 0 ? 4 : 0;
 }
 
 } // namespace
@@ -145,11 +127,11 @@ int CScreenUWSGrenz2::SelectedDay() const
     return SelectedRow(dayList);
 }
 
-void CScreenUWSGrenz2::ShowBlock(std::span<const uint8_t, kThresholdBytes> block)
+void CScreenUWSGrenz2::ShowBlock(const SensorThresholdBlock& block)
 {
     timeRadios[Morning(time) ? 0 : 1]->SetCheck(true);
-    enableBox->SetCheck((block[kEnables] & (Morning(time) ? kMorningBit : kEveningBit)) != 0);
-    SetEditNumber(brightnessEdit, block[Morning(time) ? kMorningBrightness : kEveningBrightness] + kBrightnessFirst);
+    enableBox->SetCheck(block.TwilightOn(time));
+    SetEditNumber(brightnessEdit, block.Get(SensorThresholdBlock::TwilightBrightness(time)) + kBrightnessFirst);
     if (Failed(LoadTwilightWeek(Memory(), Group(), time, week)))
         week = WeekProgram(kTwilightWeek);
     weekButtons.Show(week, WeekButtons::OtherModeDays::All);
@@ -177,10 +159,8 @@ void CScreenUWSGrenz2::ShowDays()
 
 void CScreenUWSGrenz2::ShowFactor()
 {
-    uint8_t* general = nullptr;
-    int position = kFactorFirst;
-    if (Succeeded(Memory().GetSensorGeneral(&general)) && general != nullptr)
-        position = ((general[FactorByte(time, Group())] >> FactorShift(Group())) & 0x0F) + kFactorFirst;
+    // Without the general settings the factor reads 0: the slider's first position.
+    const int position = GeneralSettingsOf(Memory()).TwilightFactor(time, Group()) + kFactorFirst;
     {
         const QSignalBlocker quiet(factorSlider);
         factorSlider->setValue(position);
@@ -190,18 +170,15 @@ void CScreenUWSGrenz2::ShowFactor()
     SetLine(factorLabel, label);
 }
 
-void CScreenUWSGrenz2::StoreBlock(std::span<uint8_t, kThresholdBytes> block)
+void CScreenUWSGrenz2::StoreBlock(SensorThresholdBlock& block)
 {
     const bool on = enableBox->IsChecked();
-    if (!FineHeightSteps(Memory().GetSensorByte30())) {
-        // Older sensors switch morning and evening together.
-        block[kEnables] = on ? (kMorningBit | kEveningBit) : 0;
-    } else {
-        const uint8_t bit = Morning(time) ? kMorningBit : kEveningBit;
-        block[kEnables] = static_cast<uint8_t>(on ? (block[kEnables] | bit) : (block[kEnables] & ~bit));
-    }
-    block[Morning(time) ? kMorningBrightness : kEveningBrightness] =
-        StoreShifted(EditNumber(brightnessEdit), kBrightnessFirst, kBrightnessLast);
+    if (!FineHeightSteps(Memory().GetSensorSoftwareRevision()))
+        block.SetTwilightBothOn(on); // older sensors switch morning and evening together
+    else
+        block.SetTwilightOn(time, on);
+    block.Set(SensorThresholdBlock::TwilightBrightness(time),
+              StoreShifted(EditNumber(brightnessEdit), kBrightnessFirst, kBrightnessLast));
 }
 
 void CScreenUWSGrenz2::ShowReadings(const SensorReadings& readings)
@@ -271,15 +248,13 @@ void CScreenUWSGrenz2::OnDateTimeChange(const ControlNotice&, QWidget* focus)
 
 void CScreenUWSGrenz2::StoreFactor(int position)
 {
-    uint8_t* general = nullptr;
-    if (!HasSensor() || !MayEditImages() || Failed(Memory().GetSensorGeneral(&general)) || general == nullptr) {
+    SensorGeneralSettings general = GeneralSettingsOf(Memory());
+    if (!HasSensor() || !MayEditImages() || !general.Exists()) {
         UpdateContents();
         return;
     }
-    const int nibble = position >= kFactorFirst && position <= kFactorLast ? position - kFactorFirst : 0;
-    uint8_t& byte = general[FactorByte(time, Group())];
-    const int shift = FactorShift(Group());
-    byte = static_cast<uint8_t>((byte & ~(0x0F << shift)) | (nibble << shift));
+    const int factor = position >= kFactorFirst && position <= kFactorLast ? position - kFactorFirst : 0;
+    general.SetTwilightFactor(time, Group(), factor);
 }
 
 void CScreenUWSGrenz2::OnHScroll(int, int position, QWidget* scrollBar, QWidget*)
@@ -315,7 +290,7 @@ void CScreenUWSGrenz2::UpdateControls()
     UpdateShared();
     const bool usable = HasSensor() && !ImagesBusy();
     const bool on = usable && enableBox->IsChecked();
-    const bool fine = FineHeightSteps(Memory().GetSensorByte30());
+    const bool fine = FineHeightSteps(Memory().GetSensorSoftwareRevision());
     for (CMyButton* radio : timeRadios)
         Enable(radio, fine ? usable : on);
     Enable(enableBox, usable);

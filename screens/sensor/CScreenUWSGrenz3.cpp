@@ -4,6 +4,7 @@
 #include "CMyStatic.h"
 #include "DisplayText.h"
 #include "SensorThresholds.h"
+#include "TextHelpers.h"
 
 #include <QLineEdit>
 
@@ -24,12 +25,6 @@ constexpr int kWindLabel = 5;
 constexpr int kWindFrame = 6;
 constexpr int kRainNow = 7; // text 0 before the first reading, 1 dry, 2 rain
 constexpr int kRainFrame = 8;
-
-// Bytes of the threshold block.
-constexpr std::size_t kWindOn = 3;
-constexpr std::size_t kRainOn = 4;
-constexpr std::size_t kWindLow = 18;
-constexpr std::size_t kWindHigh = 19;
 
 constexpr int kLeft = 220;
 constexpr int kWidth = 530;
@@ -67,25 +62,22 @@ void CScreenUWSGrenz3::FillTexts()
     windEdit->setToolTip(FromCp1252(description.GetTooltip(kWindLabel)));
 }
 
-void CScreenUWSGrenz3::ShowBlock(std::span<const uint8_t, kThresholdBytes> block)
+void CScreenUWSGrenz3::ShowBlock(const SensorThresholdBlock& block)
 {
-    windBox->SetCheck(block[kWindOn] != 0);
-    rainBox->SetCheck(block[kRainOn] != 0);
-    SetEditNumber(windEdit, (block[kWindLow] | (block[kWindHigh] << 8)) / 10);
+    windBox->SetCheck(block.IsOn(ThresholdSwitch::Wind));
+    rainBox->SetCheck(block.IsOn(ThresholdSwitch::Rain));
+    SetEditNumber(windEdit, block.WindTenths() / 10);
 }
 
-void CScreenUWSGrenz3::StoreBlock(std::span<uint8_t, kThresholdBytes> block)
+void CScreenUWSGrenz3::StoreBlock(SensorThresholdBlock& block)
 {
     if (windBox->IsChecked()) {
         // In tenths; a negative entry is as far below the range as zero.
         const long tenths = std::clamp(10L * EditNumber(windEdit), long{kWindTenthsLow}, long{kWindTenthsHigh});
-        block[kWindLow] = static_cast<uint8_t>(tenths & 0xFF);
-        block[kWindHigh] = static_cast<uint8_t>(tenths >> 8);
-        block[kWindOn] = 1;
-    } else {
-        block[kWindOn] = 0;
+        block.SetWindTenths(static_cast<int>(tenths));
     }
-    block[kRainOn] = rainBox->IsChecked() ? 1 : 0;
+    block.SetOn(ThresholdSwitch::Wind, windBox->IsChecked());
+    block.SetOn(ThresholdSwitch::Rain, rainBox->IsChecked());
 }
 
 void CScreenUWSGrenz3::ShowReadings(const SensorReadings& readings)

@@ -22,8 +22,8 @@ public:
 private:
     std::vector<QWidget*> ClaimScreenControls() override;
     void FillTexts() override;
-    void ShowBlock(std::span<const uint8_t, kThresholdBytes> block) override;
-    void StoreBlock(std::span<uint8_t, kThresholdBytes> block) override;
+    void ShowBlock(const SensorThresholdBlock& block) override;
+    void StoreBlock(SensorThresholdBlock& block) override;
     void ShowReadings(const SensorReadings& readings) override;
 
     CMyButton* windBox = nullptr;

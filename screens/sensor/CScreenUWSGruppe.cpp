@@ -10,6 +10,7 @@
 #include "RowSort.h"
 #include "ScreenHost.h"
 #include "SensorOverview.h"
+#include "SensorRecords.h"
 #include "Status.h"
 #include "TextHelpers.h"
 #include "ThresholdGroups.h"
@@ -85,20 +86,16 @@ void CScreenUWSGruppe::ShowImage()
             Radio(k)->setText(FromCp1252(named.description));
     }
     for (int entry = 0; entry < Memory().GetSensorCodeCount(); ++entry) {
-        uint8_t* code = nullptr;
-        if (Failed(Memory().GetSensorCode(entry, &code)) || code == nullptr || (code[0] | code[1] | code[2]) == 0
-            || code[0] < 0x40 || code[0] > 0x7F)
+        const SensorCodeEntry code = CodeEntryOf(Memory(), entry);
+        if (!code.NamesRadioDevice())
             continue;
-        const uint32_t radioCode = (static_cast<uint32_t>(code[0]) << 24) | (code[1] << 16) | (code[2] << 8);
-        const DeviceDescription described = services->DescribeDevice(radioCode, NameSource::AnySource);
+        const DeviceDescription described = services->DescribeDevice(code.DeviceKey(), NameSource::AnySource);
         if (described.quality == DescriptionQuality::Unknown)
             continue;
-        const int group = code[0] == kUngroupedType ? -1 : FindThresholdGroup(Memory(), entry);
-        char address[16];
-        std::snprintf(address, sizeof address, "%02X %02X %02X 00", code[0], code[1], code[2]);
+        const int group = code.TypeCode() == kUngroupedType ? -1 : FindThresholdGroup(Memory(), entry);
         const bool named = group >= 0 && group < kRadios;
-        AddRow(list, {std::to_string(group), named ? ToCp1252(Radio(group)->text()) : std::string(), address,
-                      described.description, described.typeName});
+        AddRow(list, {std::to_string(group), named ? ToCp1252(Radio(group)->text()) : std::string(),
+                      code.AddressText() + " 00", described.description, described.typeName});
     }
     int ascending = 1;
     SortBy(kGroupColumn, ascending);

@@ -7,6 +7,7 @@
 #include "ScreenHost.h"
 #include "SensorNameList.h"
 #include "SensorReadings.h"
+#include "SensorRecords.h"
 #include "Status.h"
 #include "TextHelpers.h"
 #include "ThresholdGroupRadios.h"
@@ -30,11 +31,6 @@ constexpr int kGroupType = 4; // the type column of the group rows, and their de
 
 enum Column : int { kType = 0, kName = 1, kAddress = 2, kKey = 3, kQuality = 4 };
 const std::string kFromDeviceList = std::to_string(static_cast<int>(DescriptionQuality::DeviceWords));
-
-std::string AddressText(const uint8_t* entry)
-{
-    return FormatInt("%2.2X", entry[0]) + " " + FormatInt("%2.2X", entry[1]) + " " + FormatInt("%2.2X", entry[2]);
-}
 
 } // namespace
 
@@ -91,19 +87,13 @@ void CScreenUWSName::AddGroupRows()
 void CScreenUWSName::AddReceiverRows()
 {
     for (int j = 0; j < Memory().GetSensorCodeCount(); ++j) {
-        uint8_t* entry = nullptr;
-        if (Failed(Memory().GetSensorCode(j, &entry)) || entry == nullptr)
+        const SensorCodeEntry entry = CodeEntryOf(Memory(), j);
+        if (!entry.NamesReceiver())
             continue;
-        // An entry never used is all zero, one erased all 0xFF: neither names a receiver.
-        const bool unused = (entry[0] | entry[1] | entry[2]) == 0;
-        const bool erased = (entry[0] & entry[1] & entry[2]) == 0xFF;
-        if (unused || erased)
-            continue;
-        const uint32_t code = (uint32_t{entry[0]} << 24) | (uint32_t{entry[1]} << 16) | (uint32_t{entry[2]} << 8);
-        const DeviceDescription found = services->DescribeDevice(code, NameSource::AnySource);
+        const DeviceDescription found = services->DescribeDevice(entry.DeviceKey(), NameSource::AnySource);
         if (found.quality == DescriptionQuality::Unknown)
             continue;
-        const std::string address = AddressText(entry);
+        const std::string address = entry.AddressText();
         AddRow(list, {found.typeName, found.description, address, address + " 00",
                       std::to_string(static_cast<int>(found.quality))});
     }

@@ -81,12 +81,9 @@ void ThresholdPage::UpdateShared()
     EnableTabs(free);
 }
 
-std::span<uint8_t> ThresholdPage::Block()
+SensorThresholdBlock ThresholdPage::Block()
 {
-    uint8_t* block = nullptr;
-    if (Failed(Memory().GetSensorThreshold(&block, Group())) || block == nullptr)
-        return {};
-    return {block, kThresholdBytes};
+    return ThresholdBlockOf(Memory(), Group());
 }
 
 void ThresholdPage::ShowImage()
@@ -94,8 +91,8 @@ void ThresholdPage::ShowImage()
     if (!HasSensor())
         return;
     groups.Show(*services, Context().sensorCode, Group());
-    if (const std::span<uint8_t> block = Block(); block.size() == kThresholdBytes)
-        ShowBlock(std::span<const uint8_t, kThresholdBytes>(block.data(), kThresholdBytes));
+    if (const SensorThresholdBlock block = Block(); block.Exists())
+        ShowBlock(block);
     RadioCode sensor{};
     if (!ParseRadioCode(Context().sensorCode, sensor))
         return;
@@ -109,8 +106,8 @@ void ThresholdPage::ShowImage()
 
 void ThresholdPage::StoreEdits()
 {
-    if (const std::span<uint8_t> block = Block(); block.size() == kThresholdBytes)
-        StoreBlock(std::span<uint8_t, kThresholdBytes>(block.data(), kThresholdBytes));
+    if (SensorThresholdBlock block = Block(); block.Exists())
+        StoreBlock(block);
 }
 
 bool ThresholdPage::StoreNow()

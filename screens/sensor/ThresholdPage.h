@@ -2,12 +2,12 @@
 
 #include "ImageEditScreen.h"
 #include "SensorReadings.h"
+#include "SensorRecords.h"
 #include "StatusPoll.h"
 #include "ThresholdGroupRadios.h"
 
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 
 class QLineEdit;
 
@@ -17,8 +17,6 @@ class QLineEdit;
 // the page is shown and with the read button. Without a sensor code the page stays empty and asks
 // nothing.
 namespace quillon {
-
-inline constexpr std::size_t kThresholdBytes = 22;
 
 class ThresholdPage : public ImageEditScreen {
 public:
@@ -44,11 +42,11 @@ protected:
 
     [[nodiscard]] bool HasSensor() const { return !Context().sensorCode.empty(); }
     // The threshold block of the group in the sensor image; empty without a sensor image.
-    [[nodiscard]] std::span<uint8_t> Block();
+    [[nodiscard]] SensorThresholdBlock Block();
 
     // The page's own part of ShowImage and StoreEdits, on the block of the group.
-    virtual void ShowBlock(std::span<const uint8_t, kThresholdBytes> block) = 0;
-    virtual void StoreBlock(std::span<uint8_t, kThresholdBytes> block) = 0;
+    virtual void ShowBlock(const SensorThresholdBlock& block) = 0;
+    virtual void StoreBlock(SensorThresholdBlock& block) = 0;
     virtual void ShowReadings(const SensorReadings& readings) = 0;
     // A radio of the page's own (not a group radio) was clicked.
     virtual void OnPageRadio(QWidget* /*focus*/) {}

@@ -54,7 +54,7 @@ constexpr uint32_t kPersonalData = 0x20;
 constexpr uint32_t kForcePersonalData = 0x04;
 
 // The firmware this tool carries: program 0x25 (37), revision 14.
-constexpr int kFirmwareProgram = CSpeicherManager::kTemplateHeaderByte2;
+constexpr int kFirmwareProgram = CSpeicherManager::kTemplateFirmwareProgram;
 constexpr int kFirmwareRevision = CSpeicherManager::kProgramRevision;
 
 // What this screen asks of the link outside a job.
@@ -208,10 +208,10 @@ void CScreenDatenspeichern::ChooseParts()
     uint32_t choice = kChosenParts;
     int question = kTextNothingReadYet;
     if (manager.HasReadImage()) {
-        const int r2 = manager.GetImageHeaderByte2(ImageCopy::Read);
-        const int r14 = manager.GetImageHeaderByte14(ImageCopy::Read);
-        const int c2 = manager.GetImageHeaderByte2(ImageCopy::Current);
-        const int c14 = manager.GetImageHeaderByte14(ImageCopy::Current);
+        const int r2 = manager.GetImageFirmwareProgram(ImageCopy::Read);
+        const int r14 = manager.GetImageFirmwareBuild(ImageCopy::Read);
+        const int c2 = manager.GetImageFirmwareProgram(ImageCopy::Current);
+        const int c14 = manager.GetImageFirmwareBuild(ImageCopy::Current);
         if (r2 > kFirmwareProgram || (r2 == kFirmwareProgram && r14 > c14)) {
             Restart([this] { Box(kTextCentralNewer, kTextErrorCaption, MessageIcon::Error, Topmost::Yes); });
             return;

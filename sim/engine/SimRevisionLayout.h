@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanguageCount.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -49,7 +51,6 @@ inline constexpr uint16_t kLanguageNames = 0x4740; // 32 bytes each
 inline constexpr uint16_t kPostcodeLabels = 0x4800; // 32 bytes each
 inline constexpr int kDeviceCount = 81;
 inline constexpr int kGroupCount = 9;
-inline constexpr int kLanguageCount = 5;
 } // namespace simlayout
 
 } // namespace quillon

@@ -67,7 +67,7 @@ TEST_P(ReadRevisionTest, WholeMemoryIsReadAndPortedToTheProgramsRevision)
     const CSpeicher& current = *manager.currentImage();
     EXPECT_EQ(current.GetVersion(), 14);
     EXPECT_EQ(current.GetOwnAddressHex(), read.GetOwnAddressHex());
-    EXPECT_EQ(current.GetByte5Hex(), read.GetByte5Hex());
+    EXPECT_EQ(current.GetLocationHex(), read.GetLocationHex());
     EXPECT_EQ(current.GetSettingsHex(), read.GetSettingsHex());
 }
 

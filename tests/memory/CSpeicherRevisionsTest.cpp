@@ -17,8 +17,8 @@ using test::Bytes;
 
 struct RevisionCase {
     int revision;
-    bool headerByte2;
-    bool headerByte14;
+    bool hasFirmwareProgram;
+    bool hasFirmwareBuild;
     bool oldGroupWeeks; // BCD times, raw bytes through GetGroupBlockOld
     uint32_t timeEntry; // bytes per device time entry
     uint32_t timeA;
@@ -28,8 +28,8 @@ struct RevisionCase {
     uint32_t textBase;
     int textEntries;
     int names;
-    int byte7Min;
-    int byte7Max;
+    int contrastMin;
+    int contrastMax;
 };
 
 const std::vector<RevisionCase> kRevisions{
@@ -75,12 +75,12 @@ TEST_P(RevisionTest, HeaderBytesExistOnlyWhereTheRevisionHasThem)
     const RevisionCase& c = GetParam();
     Poke(2, Bytes{0x25});
     Poke(14, Bytes{0x41});
-    EXPECT_EQ(image_->GetHeaderByte2(), c.headerByte2 ? 0x25 : 0);
-    EXPECT_EQ(image_->GetHeaderByte14(), c.headerByte14 ? 0x41 : 0);
-    image_->SetHeaderByte2(0x30);
-    image_->SetHeaderByte14(0x31);
-    EXPECT_EQ(Peek(2, 1), Bytes{static_cast<uint8_t>(c.headerByte2 ? 0x30 : 0)});
-    EXPECT_EQ(Peek(14, 1), Bytes{static_cast<uint8_t>(c.headerByte14 ? 0x31 : 0)});
+    EXPECT_EQ(image_->GetFirmwareProgram(), c.hasFirmwareProgram ? 0x25 : 0);
+    EXPECT_EQ(image_->GetFirmwareBuild(), c.hasFirmwareBuild ? 0x41 : 0);
+    image_->SetFirmwareProgram(0x30);
+    image_->SetFirmwareBuild(0x31);
+    EXPECT_EQ(Peek(2, 1), Bytes{static_cast<uint8_t>(c.hasFirmwareProgram ? 0x30 : 0)});
+    EXPECT_EQ(Peek(14, 1), Bytes{static_cast<uint8_t>(c.hasFirmwareBuild ? 0x31 : 0)});
 }
 
 TEST_P(RevisionTest, CountsAreThoseOfRevision14ExceptNames)
@@ -140,14 +140,14 @@ TEST_P(RevisionTest, TextsLieAtTheRevisionsPlacesUpToItsNameCount)
 TEST_P(RevisionTest, Byte7AcceptsTheRevisionsRange)
 {
     const RevisionCase& c = GetParam();
-    for (const int value : {c.byte7Min, c.byte7Max}) {
-        image_->SetByte7(value);
-        EXPECT_EQ(image_->GetByte7(), value);
+    for (const int value : {c.contrastMin, c.contrastMax}) {
+        image_->SetDisplayContrast(value);
+        EXPECT_EQ(image_->GetDisplayContrast(), value);
     }
     Poke(7, Bytes{4});
-    for (const int value : {c.byte7Min - 1, c.byte7Max + 1}) {
-        image_->SetByte7(value);
-        EXPECT_EQ(image_->GetByte7(), 4) << value;
+    for (const int value : {c.contrastMin - 1, c.contrastMax + 1}) {
+        image_->SetDisplayContrast(value);
+        EXPECT_EQ(image_->GetDisplayContrast(), 4) << value;
     }
 }
 
@@ -413,8 +413,8 @@ TEST(PortItemsTest, Revision14ItemsCopyUnchanged)
         pattern[k] = static_cast<uint8_t>(k * 13 + (k >> 8));
     ASSERT_EQ(source->Write(pattern.data(), 0, CSpeicher::kSize), kOk);
 
-    target->SetByte5Hex(source->GetByte5Hex());
-    target->SetByte6Hex(source->GetByte6Hex());
+    target->SetLocationHex(source->GetLocationHex());
+    target->SetDisplayBrightnessHex(source->GetDisplayBrightnessHex());
     target->SetSettingsHex(source->GetSettingsHex());
     target->SetOwnAddressHex(source->GetOwnAddressHex());
     target->SetOptionFlagsHex(source->GetOptionFlagsHex());

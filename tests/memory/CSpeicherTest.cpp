@@ -87,14 +87,14 @@ TEST_F(Image14Test, VersionOnlyWhenByte3HoldsFourteen)
 
 TEST_F(Image14Test, HeaderBytesAreBytes2And14)
 {
-    image_->SetHeaderByte2(37);
-    image_->SetHeaderByte14(65);
+    image_->SetFirmwareProgram(37);
+    image_->SetFirmwareBuild(65);
     EXPECT_EQ(Peek(2, 1), Bytes{37});
     EXPECT_EQ(Peek(14, 1), Bytes{65});
     Poke(2, Bytes{0x11});
     Poke(14, Bytes{0x22});
-    EXPECT_EQ(image_->GetHeaderByte2(), 0x11);
-    EXPECT_EQ(image_->GetHeaderByte14(), 0x22);
+    EXPECT_EQ(image_->GetFirmwareProgram(), 0x11);
+    EXPECT_EQ(image_->GetFirmwareBuild(), 0x22);
 }
 
 struct FixedHexCase {
@@ -132,8 +132,9 @@ TEST_P(FixedHexTest, CoversExactlyItsBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Items, FixedHexTest,
-    ::testing::Values(FixedHexCase{"Byte5", &CSpeicher::GetByte5Hex, &CSpeicher::SetByte5Hex, 5, 1},
-                      FixedHexCase{"Byte6", &CSpeicher::GetByte6Hex, &CSpeicher::SetByte6Hex, 6, 1},
+    ::testing::Values(FixedHexCase{"Location", &CSpeicher::GetLocationHex, &CSpeicher::SetLocationHex, 5, 1},
+                      FixedHexCase{"DisplayBrightness", &CSpeicher::GetDisplayBrightnessHex,
+                                   &CSpeicher::SetDisplayBrightnessHex, 6, 1},
                       FixedHexCase{"Settings", &CSpeicher::GetSettingsHex, &CSpeicher::SetSettingsHex, 7, 5},
                       FixedHexCase{"OwnAddress", &CSpeicher::GetOwnAddressHex, &CSpeicher::SetOwnAddressHex, 16, 3},
                       FixedHexCase{"OptionFlags", &CSpeicher::GetOptionFlagsHex, &CSpeicher::SetOptionFlagsHex, 48,
@@ -161,16 +162,16 @@ TEST_P(HexRuleTest, StoresPairsFromTheStartOfTheRange)
     EXPECT_EQ(Peek(c.address, c.length + 1), expected);
 }
 
-const auto kSetByte5 = [](CSpeicher& image, std::string_view text) { image.SetByte5Hex(text); };
+const auto kSetLocation = [](CSpeicher& image, std::string_view text) { image.SetLocationHex(text); };
 const auto kSetDevice3 = [](CSpeicher& image, std::string_view text) { image.SetDeviceHex(3, text); };
 const auto kSetOwnAddress = [](CSpeicher& image, std::string_view text) { image.SetOwnAddressHex(text); };
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, HexRuleTest,
     ::testing::Values(
-        HexRuleCase{"FourDigitsIntoOneByte", kSetByte5, 5, 1, "ABCD", {0xAB}},
-        HexRuleCase{"LowerCase", kSetByte5, 5, 1, "af", {0xAF}},
-        HexRuleCase{"SingleDigit", kSetByte5, 5, 1, "7", {0x07}},
+        HexRuleCase{"FourDigitsIntoOneByte", kSetLocation, 5, 1, "ABCD", {0xAB}},
+        HexRuleCase{"LowerCase", kSetLocation, 5, 1, "af", {0xAF}},
+        HexRuleCase{"SingleDigit", kSetLocation, 5, 1, "7", {0x07}},
         HexRuleCase{"TenDigitsIntoDevice", kSetDevice3, 0x40 + 21, 7, "0102030405", {1, 2, 3, 4, 5, 0xEE, 0xEE}},
         HexRuleCase{"ThreeDigitsIntoDevice", kSetDevice3, 0x40 + 21, 7, "ABC", {0xAB, 0x0C, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}},
         HexRuleCase{"BlanksCountForTheCut", kSetOwnAddress, 16, 3, "12 34 56", {0x12, 0x34, 0xEE}},
@@ -357,8 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, LimitTest,
     ::testing::Values(LimitCase{"Hour", &CSpeicher::SetHour, &CSpeicher::GetHour, 9, {0, 23}, {24, -1, 256, 279}},
                       LimitCase{"Minute", &CSpeicher::SetMinute, &CSpeicher::GetMinute, 10, {0, 59}, {60, -1, 256}},
-                      LimitCase{"Byte11", &CSpeicher::SetByte11, &CSpeicher::GetByte11, 11, {0, 2}, {3, -1, 258}},
-                      LimitCase{"Byte7", &CSpeicher::SetByte7, &CSpeicher::GetByte7, 7, {8, 2}, {0, 9, -1, 264}}),
+                      LimitCase{"KeySound", &CSpeicher::SetKeySound, &CSpeicher::GetKeySound, 11, {0, 2}, {3, -1, 258}},
+                      LimitCase{"DisplayContrast", &CSpeicher::SetDisplayContrast, &CSpeicher::GetDisplayContrast, 7,
+                                {8, 2}, {0, 9, -1, 264}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Image14Test, LanguageIsRepairedWhenOutOfRange)

@@ -119,15 +119,15 @@ TEST_F(CSpeicherUWSTest, SingleBytesAtTheirAddresses)
 {
     Poke(0x0030, {0x30});
     Poke(0x0313, {0x13});
-    EXPECT_EQ(image_.GetSensorByte30(), 0x30);
-    EXPECT_EQ(image_.GetSensorByte313(), 0x13);
+    EXPECT_EQ(image_.GetSoftwareRevision(), 0x30);
+    EXPECT_EQ(image_.GetSendingInterval(), 0x13);
 
     const std::vector<uint8_t> before = Snapshot();
-    image_.SetSensorByte313(0xC4);
+    image_.SetSendingInterval(0xC4);
     std::vector<uint8_t> expected = before;
     expected[0x0313] = 0xC4;
     EXPECT_EQ(Snapshot(), expected);
-    EXPECT_EQ(image_.GetSensorByte313(), 0xC4);
+    EXPECT_EQ(image_.GetSendingInterval(), 0xC4);
 }
 
 TEST_F(CSpeicherUWSTest, LevelsOfExistingGroupsOnly)
@@ -188,8 +188,8 @@ TEST_P(CSpeicherUWSAreaTest, PointsIntoTheImageAndNeedsAnOutParameter)
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, CSpeicherUWSAreaTest,
-    ::testing::Values(AreaCase{"Threshold", &CSpeicherUWS::GetThresholdArea, 0x0100},
-                      AreaCase{"Area400", &CSpeicherUWS::GetArea400, 0x0400},
+    ::testing::Values(AreaCase{"ThresholdHeader", &CSpeicherUWS::GetThresholdHeader, 0x0100},
+                      AreaCase{"TwilightTimes", &CSpeicherUWS::GetTwilightTimes, 0x0400},
                       AreaCase{"Group", &CSpeicherUWS::GetGroupArea, 0x0500},
                       AreaCase{"General", &CSpeicherUWS::GetGeneralArea, 0x0032}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });

@@ -119,8 +119,8 @@ TEST_F(CatalogueTest, AfterASuccessfulLoadTheCurrentImageEqualsTheTemplate)
     EXPECT_EQ(std::memcmp(manager_.currentImage()->GetPointer(0, CSpeicher::kSize),
                           manager_.templateImage()->GetPointer(0, CSpeicher::kSize), CSpeicher::kSize),
               0);
-    EXPECT_EQ(manager_.templateImage()->GetHeaderByte2(), 37);
-    EXPECT_EQ(manager_.templateImage()->GetHeaderByte14(), 65);
+    EXPECT_EQ(manager_.templateImage()->GetFirmwareProgram(), 37);
+    EXPECT_EQ(manager_.templateImage()->GetFirmwareBuild(), 65);
 }
 
 TEST_F(CatalogueTest, ProgressMovesThroughTheStepsOfEverySection)

@@ -123,5 +123,43 @@ TEST(ParseHexLineBoundsTest, OverLongRecordLeavesTheBytesAfterTheRecordAlone)
     EXPECT_EQ(guarded.record.count, 0);
 }
 
+struct CleanLineCase {
+    const char* line;
+    const char* cleaned;
+};
+
+class CleanHexLineTest : public ::testing::TestWithParam<CleanLineCase> {};
+
+TEST_P(CleanHexLineTest, KeepsTheTextAfterTheFirstColonWithoutItsComment)
+{
+    EXPECT_EQ(CleanHexLine(GetParam().line), GetParam().cleaned) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CleanHexLineTest,
+                         ::testing::Values(CleanLineCase{":00000001FF", "00000001FF"},
+                                           CleanLineCase{"  :0400000012345678E8", "0400000012345678E8"},
+                                           CleanLineCase{":00000001FF // end", "00000001FF "},
+                                           CleanLineCase{"// :00000001FF", ""},
+                                           CleanLineCase{"00000001FF", "00000001FF"},
+                                           CleanLineCase{"::01", ":01"}, CleanLineCase{"", ""}));
+
+struct EndCase {
+    const char* line;
+    bool end;
+};
+
+class HexEndRecordTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(HexEndRecordTest, OnlyTheZeroEndRecordEnds)
+{
+    HexRecord record;
+    ASSERT_EQ(ParseHexLine(CleanHexLine(GetParam().line), record), kOk) << GetParam().line;
+    EXPECT_EQ(IsHexEndRecord(record), GetParam().end) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, HexEndRecordTest,
+                         ::testing::Values(EndCase{":00000001FF", true}, EndCase{":00010001FE", false},
+                                           EndCase{":0100000100FE", false}, EndCase{":0400000012345678E8", false}));
+
 } // namespace
 } // namespace quillon

@@ -55,7 +55,7 @@ TEST_F(SensorAccessTest, PointersLeadToTheLayoutsPlaces)
     uint8_t* out = nullptr;
     ASSERT_EQ(manager_.GetSensorGeneral(&out), 0);
     EXPECT_EQ(out, base + 0x32);
-    ASSERT_EQ(manager_.GetSensorArea400(&out), 0);
+    ASSERT_EQ(manager_.GetSensorTwilightTimes(&out), 0);
     EXPECT_EQ(out, base + 0x400);
     ASSERT_EQ(manager_.GetSensorGroups(&out), 0);
     EXPECT_EQ(out, base + 0x500);
@@ -78,13 +78,13 @@ TEST_F(SensorAccessTest, BytesAndCodesComeFromTheImage)
     Poke(0x30, {0x23, 0x01});
     Poke(0x100, {0x01});
     Poke(0x310, {0x69, 0xA1, 0xB2});
-    EXPECT_EQ(manager_.GetSensorByte30(), 0x23);
+    EXPECT_EQ(manager_.GetSensorSoftwareRevision(), 0x23);
     EXPECT_EQ(manager_.GetSensorVersion(), 1);
-    EXPECT_EQ(manager_.GetSensorThresholdByte(), 1);
+    EXPECT_EQ(manager_.GetSensorThresholdsActive(), 1);
     EXPECT_EQ(manager_.GetSensorOwnCode(), 0x69A1B2u);
     EXPECT_EQ(manager_.GetSensorCodeCount(), 45);
-    ASSERT_EQ(manager_.SetSensorByte313(0x85), 0);
-    EXPECT_EQ(manager_.GetSensorByte313(), 0x85);
+    ASSERT_EQ(manager_.SetSensorSendingInterval(0x85), 0);
+    EXPECT_EQ(manager_.GetSensorSendingInterval(), 0x85);
     EXPECT_EQ(Peek(0x313, 1)[0], 0x85);
 }
 
@@ -100,9 +100,9 @@ TEST_F(SensorAccessTest, DesignOperationsRefuseWithoutTheSensorDesign)
     EXPECT_LT(manager_.GetSensorThreshold(&out, 0), 0);
     EXPECT_EQ(manager_.GetSensorLevel(0), 0);
     EXPECT_LT(manager_.SetSensorLevel(0, 2), 0);
-    EXPECT_EQ(manager_.GetSensorThresholdByte(), 0);
-    EXPECT_EQ(manager_.GetSensorByte313(), 0);
-    EXPECT_LT(manager_.SetSensorByte313(1), 0);
+    EXPECT_EQ(manager_.GetSensorThresholdsActive(), 0);
+    EXPECT_EQ(manager_.GetSensorSendingInterval(), 0);
+    EXPECT_LT(manager_.SetSensorSendingInterval(1), 0);
     EXPECT_LT(manager_.ClearSensorStatus(), 0);
     EXPECT_LT(manager_.CheckSensorImage(), 0);
     EXPECT_EQ(Peek(0x4BB, 1)[0], 3);
@@ -122,7 +122,7 @@ TEST_F(SensorAccessTest, NothingAnswersWithoutTheImage)
     EXPECT_EQ(manager_.GetSensorCodeCount(), 0);
     EXPECT_EQ(manager_.GetSensorOwnCode(), 0u);
     EXPECT_LT(manager_.GetSensorCode(0, &out), 0);
-    EXPECT_LT(manager_.GetSensorArea400(&out), 0);
+    EXPECT_LT(manager_.GetSensorTwilightTimes(&out), 0);
     EXPECT_LT(manager_.StoreSensorData(0, 1, &byte), 0);
     EXPECT_LT(manager_.ReadSensor(0, 1, &byte), 0);
     EXPECT_LT(manager_.CheckSensorImage(), 0);

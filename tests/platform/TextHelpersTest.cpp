@@ -77,5 +77,77 @@ TEST(ReplaceAllTest, ReplacesEveryPlaceholderButNeverInsideAValue)
     }
 }
 
+TEST(FillPlaceholdersTest, ReplacesEachPlaceholderEverywherePairAfterPair)
+{
+    struct Case {
+        std::string text;
+        std::string d;
+        std::string e;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"%d to %e", "10.0", "20.0", "10.0 to 20.0"},
+        {"%d, %d and %e", "1", "2", "1, 1 and 2"},
+        {"%d", "%e", "x", "x"}, // a later pair sees what an earlier one put in
+        {"%e%d", "", "", ""},
+        {"none", "1", "2", "none"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FillPlaceholders(c.text, {{"%d", c.d}, {"%e", c.e}}), c.expected) << c.text;
+}
+
+TEST(ReplaceMarkerTest, ReplacesOnlyTheFirstMarker)
+{
+    struct Case {
+        std::string text;
+        std::string marker;
+        std::string value;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"%J-%M-%T", "%M", "07", "%J-07-%T"},
+        {"%d of %d", "%d", "3", "3 of %d"},
+        {"no marker", "%d", "3", "no marker"},
+        {"%s%s", "%s", "", "%s"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        ReplaceMarker(text, c.marker, c.value);
+        EXPECT_EQ(text, c.expected) << c.text << " / " << c.marker;
+    }
+}
+
+TEST(FormatNumberTest, FormatsAsTheDescriptionAsks)
+{
+    EXPECT_EQ(FormatInt("%1.1d", 7), "7");
+    EXPECT_EQ(FormatInt("%1.2d", 7), "07");
+    EXPECT_EQ(FormatInt("%4.4d", 2026), "2026");
+    EXPECT_EQ(FormatInt("%2.2X", 10), "0A");
+    EXPECT_EQ(FormatReal("%1.2f", 1.5), "1.50");
+    EXPECT_EQ(FormatReal("%1.1f", -22.5), "-22.5");
+}
+
+struct RadioCodeCase {
+    uint8_t type;
+    uint8_t high;
+    uint8_t low;
+    const char* text;
+};
+
+class FormatRadioCodeTest : public ::testing::TestWithParam<RadioCodeCase> {};
+
+TEST_P(FormatRadioCodeTest, WritesThreeBlankSeparatedUpperCasePairs)
+{
+    const RadioCodeCase& c = GetParam();
+    EXPECT_EQ(FormatRadioCode(c.type, c.high, c.low), c.text);
+    EXPECT_EQ(ParseHex32(c.text), (uint32_t{c.type} << 16) | (uint32_t{c.high} << 8) | c.low);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, FormatRadioCodeTest,
+                         ::testing::Values(RadioCodeCase{0x69, 0x0A, 0x1B, "69 0A 1B"},
+                                           RadioCodeCase{0, 0, 0, "00 00 00"},
+                                           RadioCodeCase{0xFF, 0xFF, 0xFF, "FF FF FF"},
+                                           RadioCodeCase{0x41, 0xab, 0x01, "41 AB 01"}));
+
 } // namespace
 } // namespace quillon

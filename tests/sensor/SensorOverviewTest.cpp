@@ -97,7 +97,7 @@ TEST_F(SensorOverviewTest, MorningTwilightListsItsDaysBrightnessAndTimes)
     block[16] = 0x03; // rows 0 and 6
     block[14] = 19;
     uint8_t* table = nullptr;
-    ASSERT_EQ(manager_.GetSensorArea400(&table), kOk);
+    ASSERT_EQ(manager_.GetSensorTwilightTimes(&table), kOk);
     table[TwilightRowOffset(2, 0)] = 5; // row 0: 6:05
     table[TwilightRowOffset(2, 0) + 1] = 6;
     table[TwilightRowOffset(2, 6)] = 30; // row 6: 8:30

@@ -105,7 +105,7 @@ void ImageFileTest::EditPortedItems(uint32_t seed)
         const Bytes bytes = RandomBytes(seed++, count);
         return BytesToHex(bytes.data(), bytes.size());
     };
-    image.SetByte5Hex(hex(1));
+    image.SetLocationHex(hex(1));
     image.SetSettingsHex(hex(5));
     image.SetOwnAddressHex(hex(3));
     image.SetOptionFlagsHex(hex(2));

@@ -44,7 +44,7 @@ protected:
 
 TEST_P(CentralScreenshotTest, SettingsPage)
 {
-    ASSERT_EQ(Memory().SetByte5(130), 0);
+    ASSERT_EQ(Memory().SetLocation(130), 0);
     ASSERT_EQ(Memory().SetOptionFlag(0, 0x0E), 0);
     ASSERT_TRUE(GoTo(2));
     EXPECT_EQ(Combo(0)->currentIndex(), 6);

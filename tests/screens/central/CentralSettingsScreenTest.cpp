@@ -45,7 +45,7 @@ TEST_F(CentralSettingsScreenTest, ShowsTheSettingsOfTheImage)
     const CScreenEinZentrale& page = Page();
     EXPECT_FALSE(page.Modified());
 
-    const int location = memory.GetByte5();
+    const int location = memory.GetLocation();
     const int country = CountryOfLocation(location);
     ASSERT_EQ(Combo(kCountry)->count(), kCountryCount);
     EXPECT_EQ(Combo(kCountry)->currentIndex(), country);
@@ -64,11 +64,11 @@ TEST_F(CentralSettingsScreenTest, ShowsTheSettingsOfTheImage)
 
     ASSERT_EQ(Combo(kChoice)->count(), 3);
     EXPECT_EQ(Utf8(Combo(kChoice)->itemText(2)), ScreenText(16, 2));
-    EXPECT_EQ(Combo(kChoice)->currentIndex(), memory.GetByte11());
+    EXPECT_EQ(Combo(kChoice)->currentIndex(), memory.GetKeySound());
     ASSERT_EQ(Combo(kLevel1)->count(), 5);
     ASSERT_EQ(Combo(kLevel2)->count(), 8);
-    EXPECT_EQ(Combo(kLevel1)->currentText().toInt(), memory.GetByte6());
-    EXPECT_EQ(Combo(kLevel2)->currentText().toInt(), memory.GetByte7());
+    EXPECT_EQ(Combo(kLevel1)->currentText().toInt(), memory.GetDisplayBrightness());
+    EXPECT_EQ(Combo(kLevel2)->currentText().toInt(), memory.GetDisplayContrast());
     for (const auto& [box, mask] : {std::pair{kA, 0x04}, std::pair{kB, 0x02}, std::pair{kC, 0x08},
                                     std::pair{kD, 0x10}, std::pair{kF, 0x80}})
         EXPECT_EQ(CheckBox(box)->IsChecked(), memory.TestOptionBit(static_cast<uint8_t>(mask)) != 0) << box;
@@ -92,7 +92,7 @@ TEST_F(CentralSettingsScreenTest, ALocationNumberShowsItsCountryAndItsPlaceInThe
                                   {123, 4, 0}, {242, 20, 28}, {243, 21, 0}, {255, 21, 12}};
     CScreenEinZentrale& page = Page();
     for (const LocationCase& c : cases) {
-        ASSERT_EQ(Memory().SetByte5(static_cast<uint8_t>(c.location)), 0);
+        ASSERT_EQ(Memory().SetLocation(static_cast<uint8_t>(c.location)), 0);
         Refresh();
         EXPECT_EQ(Combo(kCountry)->currentIndex(), c.country) << c.location;
         EXPECT_EQ(Combo(kCity)->currentIndex(), c.position) << c.location;
@@ -105,14 +105,14 @@ TEST_F(CentralSettingsScreenTest, ALocationNumberShowsItsCountryAndItsPlaceInThe
 
 TEST_F(CentralSettingsScreenTest, AnotherCountryStartsAtItsFirstCityAndThatIsStored)
 {
-    ASSERT_EQ(Memory().SetByte5(255), 0);
+    ASSERT_EQ(Memory().SetLocation(255), 0);
     CScreenEinZentrale& page = Page();
     Choose(Combo(kCountry), 3);
     EXPECT_EQ(Combo(kCity)->count(), 7);
     EXPECT_EQ(Combo(kCity)->currentIndex(), 0);
     EXPECT_EQ(CityShown(), Location(Memory().GetLanguage(), CountryOffset(3)));
     EXPECT_TRUE(page.Modified());
-    EXPECT_EQ(Memory().GetByte5(), 255) << "the page keeps its edits until it is left";
+    EXPECT_EQ(Memory().GetLocation(), 255) << "the page keeps its edits until it is left";
 
     // Choosing the country it already shows keeps the city.
     Choose(Combo(kCity), 4);
@@ -120,14 +120,14 @@ TEST_F(CentralSettingsScreenTest, AnotherCountryStartsAtItsFirstCityAndThatIsSto
     EXPECT_EQ(Combo(kCity)->currentIndex(), 4);
     Choose(Combo(kCountry), 15);
     Leave("next");
-    EXPECT_EQ(Memory().GetByte5(), CountryOffset(15));
+    EXPECT_EQ(Memory().GetLocation(), CountryOffset(15));
     EXPECT_EQ(dialog->ActiveScreen()->ScreenNumber(), 3);
 }
 
 TEST_F(CentralSettingsScreenTest, AnotherLanguageNamesTheSamePlaceInTheList)
 {
     ASSERT_EQ(Memory().SetLanguage(0), 5);
-    ASSERT_EQ(Memory().SetByte5(5), 0);
+    ASSERT_EQ(Memory().SetLocation(5), 0);
     Page();
     EXPECT_EQ(CityShown(), "PLZ-Bereich 05");
     Choose(Combo(kLanguage), 1);
@@ -143,7 +143,7 @@ TEST_F(CentralSettingsScreenTest, AnotherLanguageNamesTheSamePlaceInTheList)
     Choose(Combo(kLanguage), 1);
     Leave("tab");
     EXPECT_EQ(Memory().GetLanguage(), 1);
-    EXPECT_EQ(Memory().GetByte5(), CountryOffset(15) + 9);
+    EXPECT_EQ(Memory().GetLocation(), CountryOffset(15) + 9);
 }
 
 TEST_F(CentralSettingsScreenTest, OptionsBAndFAloneStore0x82WhateverTheByteHeld)
@@ -185,10 +185,10 @@ TEST_F(CentralSettingsScreenTest, LeavingByTabBackOrNextKeepsEveryEdit)
     for (const std::string way : {"tab", "back", "next"}) {
         SCOPED_TRACE(way);
         ASSERT_EQ(Memory().SetLanguage(0), 5);
-        ASSERT_EQ(Memory().SetByte5(10), 0);
-        ASSERT_EQ(Memory().SetByte11(0), 0);
-        ASSERT_EQ(Memory().SetByte6(1), 0);
-        ASSERT_EQ(Memory().SetByte7(1), 0);
+        ASSERT_EQ(Memory().SetLocation(10), 0);
+        ASSERT_EQ(Memory().SetKeySound(0), 0);
+        ASSERT_EQ(Memory().SetDisplayBrightness(1), 0);
+        ASSERT_EQ(Memory().SetDisplayContrast(1), 0);
         ASSERT_EQ(Memory().SetOptionFlag(0, 0), 0);
         ASSERT_EQ(Memory().SetHour(12), 0);
         ASSERT_EQ(Memory().SetMinute(0), 0);
@@ -207,10 +207,10 @@ TEST_F(CentralSettingsScreenTest, LeavingByTabBackOrNextKeepsEveryEdit)
         EXPECT_NE(dialog->ActiveScreen()->ScreenNumber(), 2);
 
         EXPECT_EQ(Memory().GetLanguage(), 1);
-        EXPECT_EQ(Memory().GetByte5(), CountryOffset(20) + 28) << "the last city of country 20";
-        EXPECT_EQ(Memory().GetByte11(), 2);
-        EXPECT_EQ(Memory().GetByte6(), 5);
-        EXPECT_EQ(Memory().GetByte7(), 8);
+        EXPECT_EQ(Memory().GetLocation(), CountryOffset(20) + 28) << "the last city of country 20";
+        EXPECT_EQ(Memory().GetKeySound(), 2);
+        EXPECT_EQ(Memory().GetDisplayBrightness(), 5);
+        EXPECT_EQ(Memory().GetDisplayContrast(), 8);
         EXPECT_EQ(OptionByte(), 0x04 | 0x02 | 0x08 | 0x10 | 0x80);
         EXPECT_EQ(Memory().GetHour(), 6);
         EXPECT_EQ(Memory().GetMinute(), 5);
@@ -220,13 +220,13 @@ TEST_F(CentralSettingsScreenTest, LeavingByTabBackOrNextKeepsEveryEdit)
 // A level the image holds outside the list shows no entry; storing other edits keeps it as it was.
 TEST_F(CentralSettingsScreenTest, AValueTheUserDidNotTouchIsStoredAsItWas)
 {
-    ASSERT_EQ(Memory().SetByte6(7), 0);
+    ASSERT_EQ(Memory().SetDisplayBrightness(7), 0);
     ASSERT_EQ(Memory().SetOptionFlag(0, 0), 0);
     Page();
     EXPECT_EQ(Combo(kLevel1)->currentIndex(), -1);
     Toggle(CheckBox(kA));
     Leave("next");
-    EXPECT_EQ(Memory().GetByte6(), 7);
+    EXPECT_EQ(Memory().GetDisplayBrightness(), 7);
     EXPECT_EQ(OptionByte(), 0x04);
 }
 

@@ -64,7 +64,10 @@ const std::vector<EditCase>& Cases()
              f.ProcessEvents();
          },
          // Mode 1 writes all seven rows: row 0 (Monday) at 20, row 6 (Sunday) at 0 of the table.
-         {{Layout::kArea400 + 20, 15}, {Layout::kArea400 + 21, 7}, {Layout::kArea400, 15}, {Layout::kArea400 + 1, 7}}},
+         {{Layout::kTwilightTimes + 20, 15},
+          {Layout::kTwilightTimes + 21, 7},
+          {Layout::kTwilightTimes, 15},
+          {Layout::kTwilightTimes + 1, 7}}},
         {"TwilightBrightnessKeepsItsWholeNumber", 13, [](Fixture& f) { f.TypeOver(f.EditAt(0), "300"); },
          {{Threshold(0, 14), 99}}},
         {"WindAboveTheRangeIsItsTop", 14, [](Fixture& f) { f.TypeOver(f.EditAt(0), "40"); },
@@ -83,7 +86,7 @@ const std::vector<EditCase>& Cases()
          {{Threshold(1, 4), 0}}},
         {"ThresholdsOff", 15, [](Fixture& f) { f.Toggle(f.CheckBox(0)); }, {{Layout::kThresholdHeader, 0}}},
         {"ServiceValueAboveTheRangeIsItsTop", 15, [](Fixture& f) { f.TypeOver(f.EditAt(0), "300"); },
-         {{Layout::kByte313, 100}}},
+         {{Layout::kSendingInterval, 100}}},
         {"ExpertSliderMoved", 15,
          [](Fixture& f) {
              f.Toggle(f.CheckBox(2));

@@ -261,7 +261,7 @@ TEST_P(ServiceValueTest, TheWholeNumberIsClamped)
     const ServiceCase& c = GetParam();
     OpenWithSensor("-BOSS");
     ASSERT_TRUE(GoTo(15));
-    const uint8_t old = ImageByte(Layout::kByte313);
+    const uint8_t old = ImageByte(Layout::kSendingInterval);
     ASSERT_EQ(old & 0x80, 0) << "the sample's value is active";
     if (c.on) {
         TypeOver(EditAt(0), QString::fromLatin1(c.typed));
@@ -269,7 +269,7 @@ TEST_P(ServiceValueTest, TheWholeNumberIsClamped)
         Toggle(CheckBox(1));
         Toggle(CheckBox(0)); // stores the page
     }
-    EXPECT_EQ(ImageByte(Layout::kByte313), c.on ? c.stored : (old | 0x80));
+    EXPECT_EQ(ImageByte(Layout::kSendingInterval), c.on ? c.stored : (old | 0x80));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ServiceValueTest,
