@@ -8,6 +8,8 @@
 #include "CMySliderCtrl.h"
 #include "CMyStatic.h"
 #include "ControlPools.h"
+#include "DialogMessageEvent.h"
+#include "LinkMessages.h"
 #include "LinkPacket.h"
 #include "ScreenHost.h"
 
@@ -18,10 +20,29 @@
 #include <QThread>
 #include <QTimeEdit>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace quillon::test {
+
+namespace {
+
+// Sees whether the listen thread's report that it searches has been delivered to a window.
+class SearchReportWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == DialogMessageEvent::EventType() &&
+            static_cast<DialogMessageEvent*>(event)->Message() == MSG_LINK_SEARCHING)
+            delivered = true;
+        return QObject::eventFilter(watched, event);
+    }
+    bool delivered = false;
+};
+
+} // namespace
 
 ProbeScreen::ProbeScreen(ScreenHost* host, int number, ProbeLog& log, int createResult)
     : CScreen(host), log(log), createResult(createResult)
@@ -152,8 +173,14 @@ std::unique_ptr<CQuillonDlg> AppFixture::MakeDialog(const std::string& commandLi
     sources.deviceFolder = (hardware.Path() / "dev").string();
     sources.extraPorts = extraPorts;
     setup.adapters = std::make_unique<SysfsAdapterDriver>(sources);
+    SearchReportWatch watch;
+    qApp->installEventFilter(&watch);
     auto dialog = std::make_unique<CQuillonDlg>(std::move(setup));
     dialog->show();
+    // The listen thread the window starts reports its search from its own thread: the window has
+    // taken that in before a test counts what its own steps bring.
+    EXPECT_TRUE(WaitFor([&watch] { return watch.delivered; })) << "the listen thread did not report its search";
+    qApp->removeEventFilter(&watch);
     ProcessEvents();
     return dialog;
 }
