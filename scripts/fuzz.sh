@@ -1,22 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer, runs
+# Builds the fuzz targets in the sanitizer build (scripts/build-sanitizers.sh), runs
 # every target once over its regression inputs (inputs of earlier findings) and then fuzzes each
 # for FUZZ_SECONDS (default 15) from its seeds, one target a core at a time. Any finding fails the
-# run; its input is left in build-fuzz/findings/<target>/ to be kept as a regression input in
+# run; its input is left in build-sanitize/findings/<target>/ to be kept as a regression input in
 # fuzz/regressions/<target>/.
 # Usage: fuzz.sh [TARGET...]   (default: all)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-15}"
-for tool in clang clang++; do
-  command -v "$tool" > /dev/null || { echo "FAIL: $tool is missing (install it with scripts/packages.sh)" >&2; exit 1; }
-done
+"$top/scripts/build-sanitizers.sh" quillon_fuzz_targets
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DQUILLON_HEADLESS=ON -DQUILLON_SANITIZE=ON \
-  -DQUILLON_FUZZ=ON -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$top/build-fuzz" --target quillon_fuzz_targets
-
-bin="$top/build-fuzz/bin"
+bin="$top/build-sanitize/bin"
 data="$top/data/LoaderDaten"
 # Seeds besides fuzz/corpus/<target>: the shipped file of the kind the target reads.
 declare -A shipped=(
@@ -42,8 +36,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 # One target a core at a time; each writes its result line to its findings folder.
 run_target() {
   local target="$1"
-  local findings="$top/build-fuzz/findings/$target"
-  local corpus="$top/build-fuzz/corpus/$target"
+  local findings="$top/build-sanitize/findings/$target"
+  local corpus="$top/build-sanitize/corpus/$target"
   rm -rf "$findings" "$corpus"
   mkdir -p "$findings" "$corpus"
   [[ -d "$top/fuzz/corpus/$target" ]] && cp "$top/fuzz/corpus/$target"/* "$corpus"/ 2> /dev/null || true
@@ -71,7 +65,7 @@ done
 wait
 failed=()
 for target in "${targets[@]}"; do
-  result="$top/build-fuzz/findings/$target/result"
+  result="$top/build-sanitize/findings/$target/result"
   if [[ -f "$result" ]] && head -n 1 "$result" | grep -q '^ok: '; then
     cat "$result"
   else

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs all tests: the full build, then the headless layers again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then every fuzz target for a short time. Prints each stage's time.
+# Runs all tests: the full build, then the layers without Qt again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then every fuzz target of that build for a short time. Prints each
+# stage's time.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -17,12 +18,9 @@ stage() {  # stage NAME COMMAND...: runs the command and notes its wall time
 stage "build" "$top/scripts/build.sh" build
 stage "tests" ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
-stage "build (sanitizers)" "$top/scripts/build.sh" build-asan -DQUILLON_HEADLESS=ON -DQUILLON_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=Debug
-# The firmware transfer against the real simulator runs in the full build; the sanitizer build
-# checks the same code through the in-process simulator.
+stage "build (sanitizers)" "$top/scripts/build-sanitizers.sh"
 stage "tests (sanitizers)" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs" -E "TransferCommandsTest.ReadWrite"
+  ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
 
 # Each reader of outside input fuzzed for a short fixed time; its findings' inputs run first.
 stage "fuzzing" "$top/scripts/fuzz.sh"
